@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "framekey.h"
+
+bool FrameKey::isMounted() const
+{
+    return !m_frame.isNull();
+}
+
+QObject *FrameKey::drawer() const
+{
+    return m_frame ? m_frame->drawer() : nullptr;
+}
+
+FrameKeyAttached *FrameKey::qmlAttachedProperties(QObject *frame)
+{
+    return new FrameKeyAttached(frame);
+}
+
+void FrameKey::bind(FrameKeyAttached *frame)
+{
+    if (m_frame == frame)
+        return;
+    const bool wasMounted = isMounted();
+    m_frame = frame;
+    if (!wasMounted)
+        Q_EMIT mountedChanged();
+}
+
+void FrameKey::unbind(FrameKeyAttached *frame)
+{
+    // A newer frame may already bear the key; only the current one lets go of it.
+    if (m_frame != frame)
+        return;
+    m_frame = nullptr;
+    Q_EMIT mountedChanged();
+}
+
+FrameKeyAttached::FrameKeyAttached(QObject *frame)
+    : QObject(frame)
+{
+}
+
+FrameKeyAttached::~FrameKeyAttached()
+{
+    if (m_key)
+        m_key->unbind(this);
+}
+
+void FrameKeyAttached::setKey(FrameKey *key)
+{
+    if (m_key == key)
+        return;
+    if (m_key)
+        m_key->unbind(this);
+    m_key = key;
+    if (m_key)
+        m_key->bind(this);
+    Q_EMIT keyChanged();
+}
+
+void FrameKeyAttached::setDrawer(QObject *drawer)
+{
+    if (m_drawer == drawer)
+        return;
+    m_drawer = drawer;
+    Q_EMIT drawerChanged();
+}

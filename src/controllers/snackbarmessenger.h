@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QQueue>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// Shows short notices at the bottom of the window one after another. Every request is
+// queued and shown in turn, for the Material display time; nothing is dropped or replaced.
+// The view follows `phase` and animates between the phases with the durations given here.
+class SnackBarMessenger : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    // Notices requested but not yet shown.
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
+    // How long each notice stays fully shown, in milliseconds.
+    Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged)
+    Q_PROPERTY(int enterDuration READ enterDuration CONSTANT)
+    Q_PROPERTY(int exitDuration READ exitDuration CONSTANT)
+
+public:
+    enum Phase {
+        Hidden,
+        Entering,
+        Shown,
+        Leaving,
+    };
+    Q_ENUM(Phase)
+
+    static constexpr int defaultDisplayDuration = 4000;
+
+    explicit SnackBarMessenger(QObject *parent = nullptr);
+
+    QString text() const { return m_text; }
+    Phase phase() const { return m_phase; }
+    int pendingCount() const { return int(m_pending.size()); }
+    int displayDuration() const { return m_displayDuration; }
+    void setDisplayDuration(int milliseconds);
+    static constexpr int enterDuration() { return 250; }
+    static constexpr int exitDuration() { return 250; }
+
+    // Queues one notice; it is shown once every notice requested before it has left.
+    Q_INVOKABLE void show(const QString &text);
+
+Q_SIGNALS:
+    void textChanged();
+    void phaseChanged();
+    void pendingCountChanged();
+    void displayDurationChanged();
+    // A notice was requested (queued, not yet necessarily shown).
+    void noticeRequested(const QString &text);
+
+private:
+    void advance();
+    void setPhase(Phase phase, int durationMs);
+
+    QQueue<QString> m_pending;
+    QString m_text;
+    Phase m_phase = Hidden;
+    int m_displayDuration = defaultDisplayDuration;
+    QTimer m_timer;
+};

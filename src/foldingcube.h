@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <QVariantAnimation>
+
+// The splash's loading indicator: four squares, arranged as a diamond, that unfold and fold
+// away one after another, once per cycle.
+class FoldingCube : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // Length of one full cycle, in milliseconds.
+    Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
+    Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
+    // Position within the current cycle, from 0 to 1.
+    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
+
+public:
+    static constexpr int cubeCount = 4;
+
+    explicit FoldingCube(QQuickItem *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    int duration() const { return m_duration; }
+    void setDuration(int milliseconds);
+    bool isRunning() const { return m_running; }
+    void setRunning(bool running);
+    qreal progress() const { return m_progress; }
+    void setProgress(qreal progress);
+
+    // How far cube `index` is unfolded at `progress` (0 hidden, 1 whole) along its two axes,
+    // and its opacity.
+    struct CubeState
+    {
+        qreal scaleX;
+        qreal scaleY;
+        qreal opacity;
+    };
+    static CubeState cubeState(int index, qreal progress);
+
+Q_SIGNALS:
+    void colorChanged();
+    void durationChanged();
+    void runningChanged();
+    void progressChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void updateAnimation();
+
+    QColor m_color = Qt::black;
+    int m_duration = 2400;
+    bool m_running = true;
+    qreal m_progress = 0;
+    QVariantAnimation m_animation;
+};

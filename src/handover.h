@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// The splash page's one-shot delay before it hands over to the main screen. It starts once,
+// when the page is set up, and is never cancelled: when it fires while the page is still in a
+// window, due() is emitted; if the page has left the window or is gone by then, the hand-over
+// is abandoned with a console message.
+class HandOver : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // The page that hands over.
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(int delay READ delay CONSTANT)
+
+public:
+    static constexpr int defaultDelay = 5000;
+
+    using QObject::QObject;
+
+    QQuickItem *page() const { return m_page; }
+    void setPage(QQuickItem *page);
+    int delay() const;
+
+    // Tests shorten the delay through this; the application never calls it.
+    static void setDelayForTesting(int milliseconds);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void pageChanged();
+    void due();
+
+private:
+    static void fire(HandOver *handOver);
+
+    QPointer<QQuickItem> m_page;
+    bool m_started = false;
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "signedinuser.h"
+#include "startup.h"
+#include "windowservice.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    Startup::configureApplication();
+
+    // The desktop window's caption and minimum size; sent now, applied once the window exists.
+    WindowService windowService;
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    windowService.requestTitle(SignedInUser::name());
+    windowService.requestMinimumSize(QSize(1264, 720));
+#endif
+
+    QQmlApplicationEngine engine;
+    Startup::configureEngine(engine);
+    engine.load(Startup::mainUrl());
+    if (engine.rootObjects().isEmpty())
+        return EXIT_FAILURE;
+    windowService.attach(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+
+    return app.exec();
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// The stay details of one booking. Every field is display text, shown exactly as stored.
+struct Details
+{
+    Q_GADGET
+    Q_PROPERTY(QString location MEMBER location CONSTANT)
+    Q_PROPERTY(QString phone MEMBER phone CONSTANT)
+    Q_PROPERTY(QString localTime MEMBER localTime CONSTANT)
+    Q_PROPERTY(QString rent MEMBER rent CONSTANT)
+    Q_PROPERTY(QString floorArea MEMBER floorArea CONSTANT)
+    Q_PROPERTY(QString minimumStay MEMBER minimumStay CONSTANT)
+    Q_PROPERTY(QString securityDeposit MEMBER securityDeposit CONSTANT)
+    Q_PROPERTY(bool cardSecured MEMBER cardSecured CONSTANT)
+
+public:
+    QString location;
+    QString phone;
+    QString localTime;
+    QString rent;
+    QString floorArea;
+    QString minimumStay;
+    QString securityDeposit;
+    bool cardSecured = false;
+};
+
+// One incoming booking.
+struct BookingData
+{
+    Q_GADGET
+    Q_PROPERTY(QString guestName MEMBER guestName CONSTANT)
+    Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT)
+    Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT)
+    Q_PROPERTY(QString imageAsset MEMBER imageAsset CONSTANT)
+    Q_PROPERTY(bool flagged MEMBER flagged CONSTANT)
+    Q_PROPERTY(QString movingDate MEMBER movingDate CONSTANT)
+    Q_PROPERTY(Details stayDetails MEMBER stayDetails CONSTANT)
+
+public:
+    QString guestName;
+    QString apartmentType;
+    QString bookingNumber;
+    QString imageAsset; // asset path of the thumbnail, e.g. "assets/img/up1.png"
+    bool flagged = false;
+    QString movingDate; // "Sep 29 - 8  months ago", fixed when the record is made
+    Details stayDetails;
+};
+
+// The moving-date text of a booking dated `date` as seen at `now`: the month and two-digit
+// day, then the months elapsed within the current year of elapsed time. Whole 24-hour periods
+// count, not calendar days, and negative spans keep their sign.
+QString dateFormating(const QDateTime &date, const QDateTime &now);
+
+// The five sample bookings. Built on the first call, reading the clock once per record, and
+// unchanged for the rest of the process.
+const QList<BookingData> &bookedData();
+
+// The booking at a position of bookedData(); throws std::out_of_range outside it.
+const BookingData &details(qsizetype index);
+
+Q_DECLARE_METATYPE(Details)
+Q_DECLARE_METATYPE(BookingData)

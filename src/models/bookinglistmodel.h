@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "bookingdata.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+// The sample bookings as a list for the desk's cards, and the lookup of one booking by
+// position for the header bar and the detail panel.
+class BookingListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum Role {
+        GuestNameRole = Qt::UserRole + 1,
+        ApartmentTypeRole,
+        BookingNumberRole,
+        ImageSourceRole,
+        FlaggedRole,
+        MovingDateRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The booking at `index`; outside the list it raises a RangeError in the calling script.
+    Q_INVOKABLE BookingData details(int index) const;
+
+    // The URL under which an asset path such as "assets/img/up1.png" is bundled.
+    static QUrl assetUrl(const QString &assetPath);
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Harrowlane
+
+// The detail panel's blue action bar: "Notify guest", then "Confirm" and "Reject" at its end.
+Rectangle {
+    id: bar
+
+    implicitHeight: Math.max(label.implicitHeight, confirm.implicitHeight) + 2 * Theme.inset
+    color: Theme.accentBlue
+
+    AppText {
+        id: label
+        x: Theme.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Notify guest")
+        color: Theme.white
+        font.pixelSize: 13
+    }
+
+    TextButton {
+        id: confirm
+        objectName: "confirmButton"
+        anchors.right: reject.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Confirm")
+        labelColor: Theme.green
+        labelSize: 10
+        fillColor: Theme.white
+    }
+    TextButton {
+        id: reject
+        objectName: "rejectButton"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Reject")
+        labelColor: Theme.red
+        labelSize: 10
+        fillColor: Theme.white
+    }
+}

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Harrowlane
+
+// The booked apartment: its picture, its title and the terms of the stay.
+ShadowedBox {
+    id: box
+
+    // The selected booking (a BookingData record).
+    required property var booking
+
+    height: 170
+    color: Theme.highlightGrey
+
+    // Two shares of eleven: the picture, stretched to fill its share.
+    Image {
+        id: picture
+        objectName: "apartmentPicture"
+        width: box.width * 2 / 11
+        height: box.height
+        source: "qrc:/assets/img/header.png"
+        fillMode: Image.Stretch
+        Accessible.ignored: true
+    }
+
+    Column {
+        x: picture.width
+        width: box.width - picture.width
+
+        HeadingStrip {
+            objectName: "apartmentTitle"
+            width: parent.width
+            text: box.booking.apartmentType + " - " + box.booking.stayDetails.floorArea
+        }
+
+        Rectangle {
+            width: parent.width
+            height: terms.implicitHeight + 2 * Theme.inset
+            color: Theme.panelGrey
+
+            Column {
+                id: terms
+                x: Theme.inset
+                y: Theme.inset
+
+                LabelledValue {
+                    objectName: "rent"
+                    label: qsTr("Cost:")
+                    value: box.booking.stayDetails.rent
+                }
+                LabelledValue {
+                    objectName: "checkedIn"
+                    label: qsTr("Checked in:")
+                    value: box.booking.movingDate
+                }
+                LabelledValue {
+                    objectName: "minimumStay"
+                    label: qsTr("Minimum stay:")
+                    value: box.booking.stayDetails.minimumStay
+                }
+                Row {
+                    LabelledValue {
+                        objectName: "securityDeposit"
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: qsTr("Security with:")
+                        value: box.booking.stayDetails.securityDeposit
+                    }
+                    TextButton {
+                        objectName: "paidButton"
+                        text: qsTr("Paid")
+                        labelSize: 12
+                        iconName: "check_circle"
+                        iconSize: 20
+                        iconColor: Theme.accentBlue
+                    }
+                }
+            }
+        }
+    }
+}

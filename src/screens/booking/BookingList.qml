@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import Harrowlane
+
+// The desk's left pane: the list header with the menu button, then one card per booking.
+Column {
+    id: pane
+    objectName: "bookingList"
+
+    required property MenuController controller
+    required property BookingListModel model
+
+    Item {
+        objectName: "listHeader"
+        width: pane.width
+        height: menuButton.height + 2 * Theme.inset
+
+        IconButton {
+            id: menuButton
+            objectName: "menuButton"
+            x: Theme.inset
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "now_widgets"
+            iconSize: 13
+            iconColor: Theme.ink
+            Accessible.name: qsTr("Menu")
+            onClicked: pane.controller.controlMenu()
+        }
+        AppText {
+            anchors.left: menuButton.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Bookings")
+            color: Theme.ink
+            font.pixelSize: 13
+            font.bold: true
+        }
+        IconButton {
+            objectName: "overflowButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.inset
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "more_vert"
+            iconSize: 13
+            iconColor: Theme.ink
+            Accessible.name: qsTr("More")
+        }
+    }
+
+    Repeater {
+        model: pane.model
+
+        BookingCard {
+            required property int index
+            objectName: "bookingCard" + index
+            width: pane.width
+            selected: index === pane.controller.apartmentIndex
+            onClicked: pane.controller.changeApartmentIndex(index)
+        }
+    }
+}

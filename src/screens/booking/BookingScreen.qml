@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Harrowlane
+
+// The bookings desk: the list of bookings on the left; on the right, for the selected one, the
+// header bar with its number, the detail panel and the reply bar.
+Flickable {
+    id: screen
+
+    required property MenuController controller
+
+    readonly property int selectedIndex: controller.apartmentIndex
+    readonly property var booking: bookings.details(selectedIndex)
+
+    contentWidth: width
+    contentHeight: Math.max(listPane.height, rightPane.height)
+    boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.VerticalFlick
+    clip: true
+    // The desk's pages are white: Material feedback on them is drawn for a light surface.
+    Material.theme: Material.Light
+
+    ScrollBar.vertical: ScrollBar {}
+
+    BookingListModel {
+        id: bookings
+    }
+
+    BookingList {
+        id: listPane
+        width: screen.width * 3 / 8
+        model: bookings
+        controller: screen.controller
+    }
+
+    // As high as the window, whatever the list's length.
+    Item {
+        id: rightPane
+        objectName: "rightPane"
+        x: listPane.width
+        width: screen.width - listPane.width
+        height: screen.Window.height
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.white
+        }
+
+        ReplyBar {
+            objectName: "replyBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.inset
+            anchors.rightMargin: Theme.inset
+        }
+
+        DetailPanel {
+            objectName: "detailPanel"
+            width: rightPane.width
+            booking: screen.booking
+        }
+
+        HeaderBar {
+            objectName: "headerBar"
+            width: rightPane.width
+            bookingNumber: screen.booking.bookingNumber
+        }
+    }
+}

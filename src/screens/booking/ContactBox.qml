@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Harrowlane
+
+// The guest's contact details: where they come from, their phone, their local time and how
+// the booking is secured.
+ShadowedBox {
+    id: box
+
+    // The booking's stay details (a Details record).
+    required property var details
+
+    implicitHeight: rows.implicitHeight + 2 * Theme.inset
+    color: Theme.highlightGrey
+
+    Column {
+        id: rows
+        x: Theme.inset
+        y: Theme.inset
+        spacing: 7
+
+        Row {
+            spacing: 60
+
+            LabelledValue {
+                objectName: "from"
+                label: qsTr("From")
+                value: box.details.location
+                valueColor: Theme.accentBlue
+            }
+            LabelledValue {
+                objectName: "phone"
+                label: qsTr("Phone")
+                value: box.details.phone
+                valueColor: Theme.accentBlue
+            }
+        }
+        Row {
+            spacing: 105
+
+            LabelledValue {
+                objectName: "localTime"
+                label: qsTr("Local Time")
+                value: box.details.localTime
+                valueColor: Theme.accentBlue
+            }
+            Row {
+                LabelledValue {
+                    label: qsTr("Security with")
+                    value: qsTr("Credit Card")
+                    valueColor: Theme.accentBlue
+                }
+                TextButton {
+                    objectName: "cardCheckButton"
+                    iconName: "check_circle"
+                    iconSize: 20
+                    iconColor: box.details.cardSecured ? Theme.blueAccent : Theme.grey
+                    Accessible.name: box.details.cardSecured ? qsTr("Card secured") : qsTr("Card not secured")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Harrowlane
+
+// The right pane's header bar: "Bookings", the selected booking's number and the print button.
+Rectangle {
+    id: bar
+
+    required property string bookingNumber
+
+    height: 50
+    color: Theme.white
+
+    AppText {
+        id: title
+        x: Theme.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Bookings ")
+        color: Theme.ink
+        font.pixelSize: 13
+        font.bold: true
+    }
+    AppText {
+        objectName: "headerNumber"
+        anchors.left: title.right
+        anchors.baseline: title.baseline
+        text: "#" + bar.bookingNumber
+        color: Theme.black38
+        font.pixelSize: 13
+    }
+
+    IconButton {
+        objectName: "printButton"
+        anchors.right: printLabel.left
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "print"
+        iconSize: 20
+        iconColor: Theme.black38
+        Accessible.name: qsTr("Print")
+    }
+    AppText {
+        id: printLabel
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("print")
+        color: Theme.black38
+        font.pixelSize: 13
+    }
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Harrowlane
+
+// The reply bar: an attachment icon before a white, borderless reply field whose right end holds
+// the "Send reply" button. What is typed stays in the field; nothing sends or clears it.
+Item {
+    id: bar
+
+    property alias text: field.text
+
+    implicitHeight: field.implicitHeight
+
+    MaterialIcon {
+        id: attachIcon
+        anchors.verticalCenter: field.verticalCenter
+        name: "attach_file"
+        color: Theme.black54
+    }
+
+    TextField {
+        id: field
+        objectName: "replyField"
+        anchors.left: attachIcon.right
+        anchors.leftMargin: Theme.inset
+        anchors.right: parent.right
+        implicitHeight: 56
+        leftPadding: 12
+        rightPadding: sendButton.width + 2 * 8
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.navy
+        font: Theme.titleMedium
+        selectByMouse: true
+        Accessible.name: qsTr("Reply")
+        Accessible.description: qsTr("Write a reply")
+
+        // The hint shows while the field is empty, in its own size and colour.
+        AppText {
+            objectName: "replyHint"
+            x: field.leftPadding
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !field.length && !field.preeditText
+            text: qsTr("Write a reply")
+            color: Theme.black54
+            font.pixelSize: 13
+        }
+
+        background: Rectangle {
+            radius: 4
+            color: Theme.white
+        }
+
+        AbstractButton {
+            id: sendButton
+            objectName: "sendButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 12
+            focusPolicy: Qt.StrongFocus
+            text: qsTr("Send reply")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+
+            contentItem: AppText {
+                text: sendButton.text
+                color: Theme.white
+                font.pixelSize: 12
+            }
+            background: Rectangle {
+                color: Theme.accentBlue
+
+                Ripple {
+                    width: parent.width
+                    height: parent.height
+                    clipRadius: 0
+                    pressed: sendButton.pressed
+                    anchor: sendButton
+                    active: sendButton.enabled && (sendButton.down || sendButton.visualFocus || sendButton.hovered)
+                    color: Theme.white12
+                }
+            }
+        }
+    }
+}

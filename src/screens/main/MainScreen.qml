@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Harrowlane
+
+// The main screen's page frame. On a wide window the side menu is a fixed column beside the
+// bookings desk; on a narrow one the desk fills the page and the menu is the frame's drawer.
+Page {
+    id: frame
+    objectName: "mainScreen"
+
+    required property MenuController controller
+    required property SnackBarMessenger messenger
+
+    readonly property bool wide: Responsive.isDesktop(width)
+
+    FrameKey.key: controller.frameKey
+    FrameKey.drawer: drawerLoader.item
+
+    Loader {
+        id: sideColumn
+        objectName: "sideColumn"
+        active: frame.wide
+        width: frame.width / 6
+        height: frame.height
+        sourceComponent: SideMenu {
+            messenger: frame.messenger
+        }
+    }
+
+    // One desk in both layouts, so typed text and scroll positions survive a layout switch.
+    BookingScreen {
+        objectName: "bookingScreen"
+        x: frame.wide ? frame.width / 6 : 0
+        width: frame.wide ? frame.width * 5 / 6 : frame.width
+        height: frame.height
+        controller: frame.controller
+    }
+
+    Loader {
+        id: drawerLoader
+        active: !frame.wide
+        sourceComponent: Drawer {
+            objectName: "sideDrawer"
+            width: Math.min(Theme.drawerWidth, frame.width)
+            height: frame.height
+            Material.background: Theme.navy
+
+            SideMenu {
+                anchors.fill: parent
+                messenger: frame.messenger
+            }
+        }
+    }
+}

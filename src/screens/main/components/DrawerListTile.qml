@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Harrowlane
+
+// One side-menu entry: its icon, its title and a lock. The current section is white with a
+// navy title; every other entry shows its white icon and a red lock on the menu's navy.
+ItemDelegate {
+    id: tile
+
+    required property string title
+    // The entry's icon, tinted white; empty for the current entry, which shows a glyph instead.
+    required property url iconSource
+    required property bool current
+
+    implicitHeight: 56
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 0
+    bottomPadding: 0
+    focusPolicy: Qt.StrongFocus
+    // Ripples must show on the white current entry as well as on the navy ones.
+    Material.theme: current ? Material.Light : Material.Dark
+
+    Accessible.name: current ? qsTr("%1, current section").arg(title) : qsTr("%1, admin access only").arg(title)
+
+    contentItem: Item {
+        // Leading icon in the standard 40-wide leading slot; the title follows with no gap.
+        MaterialIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: tile.current
+            name: "now_widgets"
+            size: 13
+            color: Theme.navy
+        }
+        Image {
+            objectName: "entryIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !tile.current
+            height: 16
+            sourceSize.height: 16
+            source: tile.iconSource
+            Accessible.ignored: true
+        }
+        AppText {
+            objectName: "entryTitle"
+            x: 40
+            anchors.verticalCenter: parent.verticalCenter
+            width: lock.x - x
+            text: tile.title
+            color: tile.current ? Theme.navy : Theme.white54
+            font.pixelSize: 14
+            elide: Text.ElideRight
+        }
+        MaterialIcon {
+            id: lock
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "lock"
+            size: 13
+            color: tile.current ? Theme.white12 : Theme.red
+        }
+    }
+
+    background: Rectangle {
+        color: tile.current ? Theme.white : Theme.transparent
+
+        Ripple {
+            width: parent.width
+            height: parent.height
+            clipRadius: 0
+            pressed: tile.pressed
+            anchor: tile
+            active: tile.enabled && (tile.down || tile.visualFocus || tile.hovered)
+            color: tile.Material.rippleColor
+        }
+    }
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "windowservice.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window")
+
+namespace {
+
+// Headless platforms have no window manager to hold a window to a minimum size.
+bool platformManagesWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
+} // namespace
+
+void WindowService::requestTitle(const QString &title)
+{
+    m_title = title;
+    scheduleApply();
+}
+
+void WindowService::requestMinimumSize(QSize size)
+{
+    m_minimumSize = size;
+    scheduleApply();
+}
+
+void WindowService::attach(QWindow *window)
+{
+    m_window = window;
+    m_attached = true;
+    scheduleApply();
+}
+
+void WindowService::scheduleApply()
+{
+    if (!m_attached || m_applyScheduled || (!m_title && !m_minimumSize))
+        return;
+    m_applyScheduled = true;
+    QMetaObject::invokeMethod(this, &WindowService::apply, Qt::QueuedConnection);
+}
+
+void WindowService::apply()
+{
+    m_applyScheduled = false;
+    if (!m_window) {
+        if (m_title)
+            qCWarning(lcWindow) << "could not set the window title: there is no window";
+        if (m_minimumSize)
+            qCWarning(lcWindow) << "could not set the minimum window size: there is no window";
+    } else {
+        if (m_title)
+            m_window->setTitle(*m_title);
+        if (m_minimumSize && platformManagesWindows()) {
+            m_window->setMinimumSize(*m_minimumSize);
+            if (m_window->minimumSize() != *m_minimumSize)
+                qCWarning(lcWindow) << "the window refused the minimum size" << *m_minimumSize;
+        }
+    }
+    m_title.reset();
+    m_minimumSize.reset();
+    Q_EMIT requestsSettled();
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWindow>
+
+#include <optional>
+
+// One-way requests to the desktop window: its caption and its minimum size. Requests may be
+// made before the window exists; each is applied on the event loop once a window is attached,
+// and nothing waits for it. A request that cannot be applied is reported on the console only.
+class WindowService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void requestTitle(const QString &title);
+    void requestMinimumSize(QSize size);
+
+    // The window the requests go to; pending requests are applied to it on the event loop.
+    void attach(QWindow *window);
+
+Q_SIGNALS:
+    // Emitted after a request was applied (or found impossible to apply).
+    void requestsSettled();
+
+private:
+    void scheduleApply();
+    void apply();
+
+    QPointer<QWindow> m_window;
+    bool m_attached = false;
+    bool m_applyScheduled = false;
+    std::optional<QString> m_title;
+    std::optional<QSize> m_minimumSize;
+};

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "qmlfixture.h"
+
+#include "startup.h"
+
+#include <QQmlComponent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
+
+void TestSupport::initApplication()
+{
+    Startup::configureApplication();
+}
+
+void TestSupport::failOnAnyWarning()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+QmlFixture::QmlFixture()
+    : m_engine(std::make_unique<QQmlEngine>())
+{
+    m_provider = Startup::configureEngine(*m_engine);
+}
+
+QmlFixture::~QmlFixture()
+{
+    delete m_created;
+    m_window.reset();
+}
+
+QQuickItem *QmlFixture::show(const QString &type, const QVariantMap &properties, QSize size)
+{
+    return showSnippet("import Harrowlane\n" + type.toUtf8() + " {}\n", properties, size);
+}
+
+QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &properties, QSize size)
+{
+    const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Controls.Material\n"
+                              "import Harrowlane\n" + qml;
+    QQmlComponent component(m_engine.get());
+    component.setData(source, QUrl(QStringLiteral("qrc:/tests/fixture.qml")));
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
+
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setColor(Qt::white);
+    m_window->resize(size);
+
+    QObject *object = component.createWithInitialProperties(properties);
+    if (!object) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
+    m_created = object;
+    m_root = qobject_cast<QQuickItem *>(object);
+    if (!m_root) {
+        qWarning() << "the fixture's root is not an item";
+        return nullptr;
+    }
+    m_root->setParentItem(m_window->contentItem());
+    m_root->setSize(size);
+    QObject::connect(m_window.get(), &QWindow::widthChanged, m_root, [this](int w) { m_root->setWidth(w); });
+    QObject::connect(m_window.get(), &QWindow::heightChanged, m_root, [this](int h) { m_root->setHeight(h); });
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning() << "the fixture's window was not exposed";
+    settle();
+    return m_root;
+}
+
+QQuickItem *QmlFixture::findInWindow(const QString &objectName) const
+{
+    return m_window ? m_window->contentItem()->findChild<QQuickItem *>(objectName) : nullptr;
+}
+
+void QmlFixture::resize(QSizeF size)
+{
+    m_window->resize(size.toSize());
+    // A fractional width (the breakpoint's neighbourhood) goes to the root item itself.
+    m_root->setSize(size);
+    settle();
+}
+
+QImage QmlFixture::grab()
+{
+    return m_window->grabWindow();
+}
+
+QColor QmlFixture::pixel(const QImage &frame, QPointF logicalPoint)
+{
+    const qreal ratio = frame.devicePixelRatio();
+    return frame.pixelColor((logicalPoint * ratio).toPoint());
+}
+
+void QmlFixture::click(QQuickItem *item, QPointF at)
+{
+    const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
+    const QPoint point = item->mapToScene(local).toPoint();
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, point);
+    settle(10);
+}
+
+void QmlFixture::settle(int ms)
+{
+    QTest::qWait(ms);
+}

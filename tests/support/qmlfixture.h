@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+
+#include <memory>
+
+class TintedSvgProvider;
+
+// Shared set-up for the desk's tests: the application as it ships (style, locale, fonts),
+// and real QML views of the desk's module in a window of a chosen size.
+namespace TestSupport {
+
+// Run once per test process, before any QML is loaded (from initTestCase()).
+void initApplication();
+
+// Any message at warning level or above fails the running test, whichever component sent it.
+void failOnAnyWarning();
+
+} // namespace TestSupport
+
+class QmlFixture
+{
+public:
+    QmlFixture();
+    ~QmlFixture();
+
+    QQmlEngine &engine() { return *m_engine; }
+    TintedSvgProvider *imageProvider() const { return m_provider; }
+
+    // Creates `type` from the desk's module with `properties`, in a window of `size`, shown and
+    // exposed. Returns the root item; fails the test (returns null) when creation fails.
+    QQuickItem *show(const QString &type, const QVariantMap &properties, QSize size);
+
+    // Creates a QML snippet (it may use every import of the desk) in a window of `size`.
+    QQuickItem *showSnippet(const QByteArray &qml, const QVariantMap &properties, QSize size);
+
+    QQuickWindow *window() const { return m_window.get(); }
+    QQuickItem *root() const { return m_root; }
+
+    template<typename T = QQuickItem>
+    T *find(const QString &objectName) const
+    {
+        return m_root ? m_root->findChild<T *>(objectName) : nullptr;
+    }
+
+    // Searches the whole window, popups and drawers included.
+    QQuickItem *findInWindow(const QString &objectName) const;
+
+    // Resizes the window and lets the layout settle.
+    void resize(QSizeF size);
+
+    // The window's current frame.
+    QImage grab();
+    // The colour at a point in logical pixels of a grabbed frame.
+    static QColor pixel(const QImage &frame, QPointF logicalPoint);
+
+    // Clicks the centre of an item (or a point in its coordinates) with a real mouse event.
+    void click(QQuickItem *item, QPointF at = {-1, -1});
+
+    // Lets pending bindings, layouts and animations run for `ms` milliseconds.
+    static void settle(int ms = 50);
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    TintedSvgProvider *m_provider = nullptr;
+    QPointer<QQuickItem> m_root;
+    QObject *m_created = nullptr;
+};

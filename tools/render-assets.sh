@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Renders the app's PNG pictures and icon sizes from their hand-drawn SVG sources.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+if ! command -v rsvg-convert >/dev/null 2>&1; then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "render-assets: need root or sudo to install librsvg2-bin" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  echo "render-assets: installing librsvg2-bin" >&2
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null
+fi
+
+# render SRC OUT WIDTH HEIGHT
+render() {
+  mkdir -p "$(dirname "$root/$2")"
+  rsvg-convert -w "$3" -h "$4" -f png -o "$root/$2" "$root/$1"
+}
+
+img=assets/img
+render "$img/src/bg.svg"     "$img/bg.png"     1600 900
+for i in 1 2 3 4 5; do
+  render "$img/src/up$i.svg" "$img/up$i.png"   160 120
+done
+render "$img/src/header.svg" "$img/header.png" 600 400
+render "$img/src/logo.svg"   "$img/logo.png"   100 100
+
+icon=dist/linux/icons
+for n in 16 24 32 48 64 128 256; do
+  render "$icon/harrowlane-desk.svg" "$icon/hicolor/${n}x${n}/apps/harrowlane-desk.png" "$n" "$n"
+done
