@@ -4,8 +4,9 @@ import QtQuick.Controls
 import Harrowlane
 
 // Shows the messenger's notices at the bottom of the window, sliding up and down as a Material
-// snack bar does. It stacks above drawers, so a notice is never hidden behind a drawer's scrim.
-Popup {
+// snack bar does. It lives in the window's overlay above every popup, so a notice is never
+// hidden behind a drawer or its scrim.
+Rectangle {
     id: host
     objectName: "snackBar"
 
@@ -15,6 +16,14 @@ Popup {
     property real reveal: messenger.phase === SnackBarMessenger.Entering
                           || messenger.phase === SnackBarMessenger.Shown ? 1 : 0
 
+    parent: Overlay.overlay
+    z: 1
+    y: parent ? parent.height - height * reveal : 0
+    width: parent ? parent.width : 0
+    height: notice.implicitHeight + 2 * 14
+    visible: messenger.phase !== SnackBarMessenger.Hidden
+    color: Theme.navy
+
     Behavior on reveal {
         NumberAnimation {
             duration: host.messenger.enterDuration
@@ -23,28 +32,11 @@ Popup {
         }
     }
 
-    parent: Overlay.overlay
-    x: 0
-    y: parent ? parent.height - height * reveal : 0
-    z: 1
-    width: parent ? parent.width : 0
-    modal: false
-    focus: false
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    topPadding: 14
-    bottomPadding: 14
-    leftPadding: 16
-    rightPadding: 8
-    enter: null
-    exit: null
-    visible: messenger.phase !== SnackBarMessenger.Hidden
-
-    background: Rectangle {
-        color: Theme.navy
-    }
-
-    contentItem: AccessNotice {
+    AccessNotice {
+        id: notice
+        x: 16
+        y: 14
+        width: host.width - 16 - 8
         text: host.messenger.text
         Accessible.role: Accessible.AlertMessage
         Accessible.name: host.messenger.text

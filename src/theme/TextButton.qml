@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Harrowlane
 
 // A Material text button: a label, optionally led by an icon glyph, on a flat background.
@@ -61,14 +60,9 @@ Button {
         radius: 4
         color: button.fillColor
 
-        Ripple {
-            width: parent.width
-            height: parent.height
+        InkRipple {
+            control: button
             clipRadius: 4
-            pressed: button.pressed
-            anchor: button
-            active: button.enabled && (button.down || button.visualFocus || button.hovered)
-            color: button.Material.rippleColor
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include "startup.h"
 
+#include <QHash>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,16 +22,50 @@ void TestSupport::failOnAnyWarning()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
+class QmlFixture::UrlRedirector : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType) override { return redirects.value(url, url); }
+    QHash<QUrl, QUrl> redirects;
+};
+
 QmlFixture::QmlFixture()
-    : m_engine(std::make_unique<QQmlEngine>())
+    : m_redirector(std::make_unique<UrlRedirector>())
+    , m_engine(std::make_unique<QQmlEngine>())
 {
     m_provider = Startup::configureEngine(*m_engine);
+}
+
+void QmlFixture::redirectUrl(const QUrl &from, const QUrl &to)
+{
+    if (m_redirector->redirects.isEmpty())
+        m_engine->addUrlInterceptor(m_redirector.get());
+    m_redirector->redirects.insert(from, to);
+}
+
+QQuickWindow *QmlFixture::showApp(QSize size)
+{
+    QQmlComponent component(m_engine.get(), Startup::mainUrl());
+    auto *window = qobject_cast<QQuickWindow *>(component.create());
+    if (!window) {
+        qWarning().noquote() << "the app root did not load:" << component.errorString();
+        return nullptr;
+    }
+    m_window.reset(window);
+    m_root = window->contentItem();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning() << "the app's window was not exposed";
+    settle();
+    return window;
 }
 
 QmlFixture::~QmlFixture()
 {
     delete m_created;
     m_window.reset();
+    m_engine.reset();
 }
 
 QQuickItem *QmlFixture::show(const QString &type, const QVariantMap &properties, QSize size)
@@ -82,8 +118,9 @@ QQuickItem *QmlFixture::findInWindow(const QString &objectName) const
 void QmlFixture::resize(QSizeF size)
 {
     m_window->resize(size.toSize());
-    // A fractional width (the breakpoint's neighbourhood) goes to the root item itself.
-    m_root->setSize(size);
+    // A fractional width (the breakpoint's neighbourhood) goes to a snippet's root item itself.
+    if (m_created)
+        m_root->setSize(size);
     settle();
 }
 

@@ -40,6 +40,13 @@ public:
     // Creates a QML snippet (it may use every import of the desk) in a window of `size`.
     QQuickItem *showSnippet(const QByteArray &qml, const QVariantMap &properties, QSize size);
 
+    // Loads the whole application (its app root window) at `size`; returns the window.
+    QQuickWindow *showApp(QSize size);
+
+    // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
+    // take a picture away without touching the desk's code.
+    void redirectUrl(const QUrl &from, const QUrl &to);
+
     QQuickWindow *window() const { return m_window.get(); }
     QQuickItem *root() const { return m_root; }
 
@@ -67,9 +74,12 @@ public:
     static void settle(int ms = 50);
 
 private:
+    class UrlRedirector;
+
+    std::unique_ptr<UrlRedirector> m_redirector;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     TintedSvgProvider *m_provider = nullptr;
     QPointer<QQuickItem> m_root;
-    QObject *m_created = nullptr;
+    QObject *m_created = nullptr; // a snippet's root, deleted before its window
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Harrowlane
 
 // One booking in the desk's list: thumbnail, guest, number with status dot, apartment type and
@@ -38,14 +36,8 @@ AbstractButton {
             color: Theme.black12
         }
 
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clipRadius: 0
-            pressed: card.pressed
-            anchor: card
-            active: card.enabled && (card.down || card.visualFocus || card.hovered)
-            color: card.Material.rippleColor
+        InkRipple {
+            control: card
         }
     }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Harrowlane
 
 // The reply bar: an attachment icon before a white, borderless reply field whose right end holds
@@ -75,13 +73,8 @@ Item {
             background: Rectangle {
                 color: Theme.accentBlue
 
-                Ripple {
-                    width: parent.width
-                    height: parent.height
-                    clipRadius: 0
-                    pressed: sendButton.pressed
-                    anchor: sendButton
-                    active: sendButton.enabled && (sendButton.down || sendButton.visualFocus || sendButton.hovered)
+                InkRipple {
+                    control: sendButton
                     color: Theme.white12
                 }
             }

@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Harrowlane
 
 // One side-menu entry: its icon, its title and a lock. The current section is white with a
@@ -67,14 +66,8 @@ ItemDelegate {
     background: Rectangle {
         color: tile.current ? Theme.white : Theme.transparent
 
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clipRadius: 0
-            pressed: tile.pressed
-            anchor: tile
-            active: tile.enabled && (tile.down || tile.visualFocus || tile.hovered)
-            color: tile.Material.rippleColor
+        InkRipple {
+            control: tile
         }
     }
 }

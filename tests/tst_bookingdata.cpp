@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "bookinglistmodel.h"
+#include "qmlfixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QTest>
+
+#include <QFile>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+// The five sample bookings, their lookup by position and the list model the desk shows.
+class TestBookingData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::initApplication(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    void samples_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("guestName");
+        QTest::addColumn<QString>("apartmentType");
+        QTest::addColumn<QString>("bookingNumber");
+        QTest::addColumn<QString>("imageAsset");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("movingDatePrefix");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("rent");
+        QTest::addColumn<QString>("floorArea");
+        QTest::addColumn<QString>("minimumStay");
+        QTest::addColumn<QString>("securityDeposit");
+        QTest::addColumn<bool>("cardSecured");
+
+        QTest::addRow("0") << 0 << "Maren Toll" << "Superior Premium" << "819078" << "assets/img/up1.png" << false
+                           << "Sep 29 - " << "+61 (02) 4512 2222" << "THB50,000 per month" << "84sqm" << "2 months"
+                           << "THB50,000" << false;
+        QTest::addRow("1") << 1 << "Ysolde Varn" << "Deluxe Suite" << "D19078" << "assets/img/up2.png" << true
+                           << "Oct 09 - " << "+61 (02) 999 2222" << "THB50,000 per month" << "84sqm" << "3 months"
+                           << "THB10,000" << true;
+        QTest::addRow("2") << 2 << "Corvin Haskel" << "Condo" << "D1A078" << "assets/img/up3.png" << false
+                           << "Apr 29 - " << "+61 (02) 2345 0000" << "THB50,000 per month" << "80sqm" << "1 months"
+                           << "THB20,000" << false;
+        QTest::addRow("3") << 3 << "Bram Ostley" << "Condo" << "D1A178" << "assets/img/up4.png" << true
+                           << "May 29 - " << "+61 (02) 3232 3212" << "THB300,000 per month" << "84sqm" << "3 months"
+                           << "THB30,000" << false;
+        QTest::addRow("4") << 4 << "Niles Garrow" << "Studio Apartment" << "F1A178" << "assets/img/up5.png" << true
+                           << "Jan 29 - " << "+61 (02) 7777 2222" << "THB200,000 per month" << "81sqm" << "4 months"
+                           << "THB20,000" << false;
+    }
+
+    void samples()
+    {
+        QFETCH(int, position);
+        const BookingData &booking = details(position);
+        QTEST(booking.guestName, "guestName");
+        QTEST(booking.apartmentType, "apartmentType");
+        QTEST(booking.bookingNumber, "bookingNumber");
+        QTEST(booking.imageAsset, "imageAsset");
+        QTEST(booking.flagged, "flagged");
+        QFETCH(QString, movingDatePrefix);
+        QVERIFY2(booking.movingDate.startsWith(movingDatePrefix), qPrintable(booking.movingDate));
+        QVERIFY2(booking.movingDate.endsWith(u"  months ago"), qPrintable(booking.movingDate));
+        QCOMPARE(booking.stayDetails.location, u"Sydney Australia");
+        QCOMPARE(booking.stayDetails.localTime, u"12:22");
+        QTEST(booking.stayDetails.phone, "phone");
+        QTEST(booking.stayDetails.rent, "rent");
+        QTEST(booking.stayDetails.floorArea, "floorArea");
+        QTEST(booking.stayDetails.minimumStay, "minimumStay");
+        QTEST(booking.stayDetails.securityDeposit, "securityDeposit");
+        QTEST(booking.stayDetails.cardSecured, "cardSecured");
+    }
+
+    void builtOnce()
+    {
+        const QList<BookingData> &first = bookedData();
+        const QList<BookingData> &second = bookedData();
+        QCOMPARE(&first, &second);
+        QCOMPARE(first.size(), 5);
+        QCOMPARE(&details(4), &first.at(4));
+    }
+
+    void lookupOutsideTheList_data()
+    {
+        QTest::addColumn<qsizetype>("position");
+        QTest::addRow("before the first") << qsizetype(-1);
+        QTest::addRow("just past the last") << qsizetype(5);
+        QTest::addRow("far away") << qsizetype(1'000'000);
+    }
+
+    void lookupOutsideTheList()
+    {
+        QFETCH(qsizetype, position);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, details(position));
+    }
+
+    void model()
+    {
+        BookingListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 5);
+        const QModelIndex last = model.index(4, 0);
+        QCOMPARE(last.data(BookingListModel::BookingNumberRole).toString(), u"F1A178");
+        QCOMPARE(last.data(BookingListModel::FlaggedRole).toBool(), true);
+        QCOMPARE(last.data(BookingListModel::ImageSourceRole).toUrl(), QUrl(u"qrc:/assets/img/up5.png"_s));
+        QCOMPARE(model.roleNames().value(BookingListModel::MovingDateRole), "movingDate");
+        // Every thumbnail the model names is bundled.
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QUrl url = model.index(row).data(BookingListModel::ImageSourceRole).toUrl();
+            QVERIFY2(QFile::exists(u':' + url.path()), qPrintable(url.toString()));
+        }
+    }
+
+    // Views read a booking's fields by name; a position outside the list is a script error.
+    void lookupFromQml()
+    {
+        QmlFixture fixture;
+        QQmlComponent component(&fixture.engine());
+        component.setData("import QtQuick\nimport Harrowlane\n"
+                          "QtObject {\n"
+                          "  property BookingListModel model: BookingListModel {}\n"
+                          "  property string number: model.details(4).bookingNumber\n"
+                          "  property string deposit: model.details(1).stayDetails.securityDeposit\n"
+                          "  function outside() { try { model.details(5); return 'no error' }"
+                          "                       catch (e) { return e.name } }\n"
+                          "}\n",
+                          QUrl(u"qrc:/tests/lookup.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("number").toString(), u"F1A178");
+        QCOMPARE(object->property("deposit").toString(), u"THB10,000");
+        QVariant result;
+        QMetaObject::invokeMethod(object.get(), "outside", Q_RETURN_ARG(QVariant, result));
+        QCOMPARE(result.toString(), u"RangeError");
+    }
+};
+
+QTEST_MAIN(TestBookingData)
+#include "tst_bookingdata.moc"

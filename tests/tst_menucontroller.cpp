@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "menucontroller.h"
+#include "qmlfixture.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The selection the screens share and the frame key through which the menu button opens the
+// drawer.
+class TestMenuController : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A page frame bearing the controller's key, with or without a drawer, in a real window.
+    static constexpr QByteArrayView frameQml =
+        "Page {\n"
+        "  id: frame\n"
+        "  property MenuController controller: MenuController { objectName: 'controller' }\n"
+        "  property bool hasDrawer: true\n"
+        "  FrameKey.key: controller.frameKey\n"
+        "  FrameKey.drawer: hasDrawer ? drawer : null\n"
+        "  Drawer { id: drawer; objectName: 'drawer'; width: 300; height: frame.height }\n"
+        "}\n";
+
+    static QObject *drawerOf(QmlFixture &fixture) { return fixture.root()->findChild<QObject *>(u"drawer"_s); }
+    static MenuController &controllerOf(QmlFixture &fixture)
+    {
+        return *fixture.root()->property("controller").value<MenuController *>();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::initApplication(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    void startsAtTheFirstBooking()
+    {
+        MenuController controller;
+        QCOMPARE(controller.getSelectedApartment(), 0);
+        QCOMPARE(controller.property("apartmentIndex").toLongLong(), 0);
+    }
+
+    void framesKeysAreUnique()
+    {
+        MenuController first;
+        MenuController second;
+        QVERIFY(first.frameKey());
+        QVERIFY(first.frameKey() != second.frameKey());
+        QCOMPARE(first.frameKey(), first.frameKey());
+    }
+
+    // Each entry selects a position; the column is how many notifications that step sends.
+    void notifiesOnlyRealChanges_data()
+    {
+        QTest::addColumn<QList<qint64>>("steps");
+        QTest::addColumn<QList<int>>("notifications");
+        QTest::addColumn<qint64>("finalIndex");
+
+        QTest::addRow("the current position") << QList<qint64>{0} << QList<int>{0} << qint64(0);
+        QTest::addRow("a new position, then again, then back")
+            << QList<qint64>{3, 3, 0} << QList<int>{1, 0, 1} << qint64(0);
+        QTest::addRow("every card in turn") << QList<qint64>{1, 2, 3, 4} << QList<int>{1, 1, 1, 1} << qint64(4);
+        QTest::addRow("any integer is stored") << QList<qint64>{-7, 1'000'000'000'000} << QList<int>{1, 1}
+                                               << qint64(1'000'000'000'000);
+    }
+
+    void notifiesOnlyRealChanges()
+    {
+        QFETCH(QList<qint64>, steps);
+        QFETCH(QList<int>, notifications);
+
+        MenuController controller;
+        QSignalSpy changed(&controller, &MenuController::apartmentIndexChanged);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            changed.clear();
+            controller.changeApartmentIndex(steps.at(i));
+            QCOMPARE(changed.count(), notifications.at(i));
+            QCOMPARE(controller.getSelectedApartment(), steps.at(i));
+        }
+        QTEST(controller.getSelectedApartment(), "finalIndex");
+    }
+
+    void controlMenuOpensAClosedDrawer()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet(frameQml.toByteArray(), {}, {800, 600}));
+        MenuController &controller = controllerOf(fixture);
+        QObject *drawer = drawerOf(fixture);
+        QVERIFY(!drawer->property("visible").toBool());
+
+        QVERIFY(controller.controlMenu());
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+    }
+
+    void controlMenuLeavesAnOpenDrawer()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet(frameQml.toByteArray(), {}, {800, 600}));
+        MenuController &controller = controllerOf(fixture);
+        QObject *drawer = drawerOf(fixture);
+        QMetaObject::invokeMethod(drawer, "open");
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+
+        QSignalSpy opened(drawer, SIGNAL(aboutToShow()));
+        QSignalSpy closed(drawer, SIGNAL(aboutToHide()));
+        QVERIFY(controller.controlMenu());
+        QTest::qWait(100);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(drawer->property("position").toReal(), 1.0);
+    }
+
+    void controlMenuWithoutADrawerDoesNothing()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet(frameQml.toByteArray(), {}, {800, 600}));
+        MenuController &controller = controllerOf(fixture);
+        fixture.root()->setProperty("hasDrawer", false);
+        QObject *drawer = drawerOf(fixture);
+
+        QVERIFY(controller.controlMenu());
+        QTest::qWait(100);
+        QVERIFY(!drawer->property("visible").toBool());
+    }
+
+    // From C++ the missing frame is a false result and a console message.
+    void controlMenuWithoutAFrame()
+    {
+        MenuController controller;
+        QTest::ignoreMessage(QtWarningMsg, "controlMenu: no page frame bears this controller's frame key");
+        QVERIFY(!controller.controlMenu());
+        QVERIFY(!controller.frameKey()->isMounted());
+    }
+
+    // From QML it is an exception in the calling script; once the frame is gone, the key
+    // reaches nothing.
+    void controlMenuAfterTheFrameIsGone()
+    {
+        QmlFixture fixture;
+        QQmlComponent component(&fixture.engine());
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Harrowlane\n"
+                          "Item {\n"
+                          "  MenuController { id: controller; objectName: 'controller' }\n"
+                          "  Loader { id: loader; objectName: 'loader'\n"
+                          "    sourceComponent: Page { FrameKey.key: controller.frameKey } }\n"
+                          "  function openMenu() { try { controller.controlMenu(); return 'ok' } catch (e) { return e.name } }\n"
+                          "}\n",
+                          QUrl(u"qrc:/tests/frame.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *controller = root->findChild<MenuController *>(u"controller"_s);
+        QVERIFY(controller->frameKey()->isMounted());
+
+        QSignalSpy mounted(controller->frameKey(), &FrameKey::mountedChanged);
+        root->findChild<QObject *>(u"loader"_s)->setProperty("active", false);
+        QTRY_COMPARE(mounted.count(), 1);
+        QVERIFY(!controller->frameKey()->isMounted());
+
+        QVariant result;
+        QMetaObject::invokeMethod(root.get(), "openMenu", Q_RETURN_ARG(QVariant, result));
+        QCOMPARE(result.toString(), u"ReferenceError");
+    }
+};
+
+QTEST_MAIN(TestMenuController)
+#include "tst_menucontroller.moc"
