@@ -6,7 +6,7 @@ import Harrowlane
 // The first page: the splash picture with a loading indicator; after the hand-over delay it
 // replaces itself with the main route.
 Page {
-    id: page
+    id: splashPage
     objectName: "splashPage"
 
     // The route that takes the splash page's place.
@@ -24,7 +24,7 @@ Page {
     FoldingCube {
         objectName: "loadingIndicator"
         // The right edge sits W / 2.2 from the page's right edge, 150 below its top.
-        x: page.width - page.width / 2.2 - width
+        x: splashPage.width - splashPage.width / 2.2 - width
         y: 150
         width: 50
         height: 50
@@ -35,7 +35,7 @@ Page {
     }
 
     HandOver {
-        page: page
-        onDue: page.StackView.view.replace(page, page.nextRoute)
+        page: splashPage
+        onDue: splashPage.StackView.view.replace(splashPage, splashPage.nextRoute)
     }
 }

@@ -2,10 +2,7 @@
 #include "foldingcube.h"
 
 #include <QEasingCurve>
-#include <QQuickWindow>
-#include <QSGOpacityNode>
-#include <QSGRectangleNode>
-#include <QSGTransformNode>
+#include <QPainter>
 
 #include <cmath>
 
@@ -28,9 +25,9 @@ qreal eased(qreal t)
 } // namespace
 
 FoldingCube::FoldingCube(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickPaintedItem(parent)
 {
-    setFlag(ItemHasContents);
+    setAntialiasing(true);
     setImplicitSize(50, 50);
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
@@ -96,13 +93,13 @@ FoldingCube::CubeState FoldingCube::cubeState(int index, qreal progress)
 
 void FoldingCube::componentComplete()
 {
-    QQuickItem::componentComplete();
+    QQuickPaintedItem::componentComplete();
     updateAnimation();
 }
 
 void FoldingCube::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickItem::itemChange(change, value);
+    QQuickPaintedItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
         updateAnimation();
 }
@@ -117,43 +114,25 @@ void FoldingCube::updateAnimation()
         m_animation.stop();
 }
 
-QSGNode *FoldingCube::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+void FoldingCube::paint(QPainter *painter)
 {
-    // One transform, opacity and rectangle node per cube, made once and then updated.
-    QSGNode *root = oldNode;
-    if (!root) {
-        root = new QSGNode;
-        for (int i = 0; i < cubeCount; ++i) {
-            auto *transform = new QSGTransformNode;
-            auto *opacity = new QSGOpacityNode;
-            QSGRectangleNode *rect = window()->createRectangleNode();
-            opacity->appendChildNode(rect);
-            transform->appendChildNode(opacity);
-            root->appendChildNode(transform);
-        }
-    }
-
     // The diamond fills the item: its side is the item's side over the square root of two,
     // and each cube is a quarter of it, folding about the diamond's centre.
     const qreal side = std::min(width(), height());
     const qreal quarter = side / std::sqrt(2.0) / 2;
-    const QPointF centre(width() / 2, height() / 2);
+    const QRectF cube(-quarter, -quarter, quarter, quarter);
 
-    QSGNode *node = root->firstChild();
-    for (int i = 0; i < cubeCount; ++i, node = node->nextSibling()) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < cubeCount; ++i) {
         const CubeState state = cubeState(i, m_progress);
-        auto *transform = static_cast<QSGTransformNode *>(node);
-        auto *opacity = static_cast<QSGOpacityNode *>(transform->firstChild());
-        auto *rect = static_cast<QSGRectangleNode *>(opacity->firstChild());
-
-        QTransform matrix;
-        matrix.translate(centre.x(), centre.y());
-        matrix.rotate(45 + 90 * i);
-        matrix.scale(state.scaleX, state.scaleY);
-        transform->setMatrix(QMatrix4x4(matrix));
-        opacity->setOpacity(state.opacity);
-        rect->setRect(QRectF(-quarter, -quarter, quarter, quarter));
-        rect->setColor(m_color);
+        if (state.opacity <= 0)
+            continue;
+        painter->save();
+        painter->translate(width() / 2, height() / 2);
+        painter->rotate(45 + 90 * i);
+        painter->scale(state.scaleX, state.scaleY);
+        painter->setOpacity(state.opacity);
+        painter->fillRect(cube, m_color);
+        painter->restore();
     }
-    return root;
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickItem>
+#include <QPainter>
+#include <QQuickPaintedItem>
 #include <QVariantAnimation>
 
 // The splash's loading indicator: four squares, arranged as a diamond, that unfold and fold
-// away one after another, once per cycle.
-class FoldingCube : public QQuickItem
+// away one after another, once per cycle. Painted, so every scene-graph backend draws it alike.
+class FoldingCube : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +44,8 @@ public:
     };
     static CubeState cubeState(int index, qreal progress);
 
+    void paint(QPainter *painter) override;
+
 Q_SIGNALS:
     void colorChanged();
     void durationChanged();
@@ -50,7 +53,6 @@ Q_SIGNALS:
     void progressChanged();
 
 protected:
-    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 

@@ -110,9 +110,29 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
     return m_root;
 }
 
-QQuickItem *QmlFixture::findInWindow(const QString &objectName) const
+QList<QObject *> QmlFixture::findAllInWindow(const QString &objectName) const
 {
-    return m_window ? m_window->contentItem()->findChild<QQuickItem *>(objectName) : nullptr;
+    QList<QObject *> found;
+    if (!m_window)
+        return found;
+    QList<QQuickItem *> pending{m_window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == objectName)
+            found.append(item);
+        for (QObject *child : item->children()) {
+            if (!qobject_cast<QQuickItem *>(child) && child->objectName() == objectName)
+                found.append(child);
+        }
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QObject *QmlFixture::findObjectInWindow(const QString &objectName) const
+{
+    const QList<QObject *> found = findAllInWindow(objectName);
+    return found.isEmpty() ? nullptr : found.constFirst();
 }
 
 void QmlFixture::resize(QSizeF size)

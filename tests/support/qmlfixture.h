@@ -56,8 +56,15 @@ public:
         return m_root ? m_root->findChild<T *>(objectName) : nullptr;
     }
 
-    // Searches the whole window, popups and drawers included.
-    QQuickItem *findInWindow(const QString &objectName) const;
+    // Searches the whole window's item tree, popups and drawers included, and the non-visual
+    // objects the items hold.
+    template<typename T = QQuickItem>
+    T *findInWindow(const QString &objectName) const
+    {
+        return qobject_cast<T *>(findObjectInWindow(objectName));
+    }
+    QObject *findObjectInWindow(const QString &objectName) const;
+    QList<QObject *> findAllInWindow(const QString &objectName) const;
 
     // Resizes the window and lets the layout settle.
     void resize(QSizeF size);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the desk on a real X server and reads what the window manager is told: the caption must
+# be exactly "Toven R" and the minimum size 1264 x 720.
+set -euo pipefail
+app=$1
+if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb, xprop or xdotool missing: skipping"
+  exit 77
+fi
+
+display=:$(( 100 + $$ % 400 ))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+unset QT_QPA_PLATFORM QT_QUICK_BACKEND
+"$app" >app.log 2>&1 & app_pid=$!
+trap 'kill $app_pid $xvfb 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  kill -0 $app_pid 2>/dev/null || { echo "the desk exited:"; cat app.log; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window captioned exactly 'Toven R'"; xdotool search --name . getwindowname %@ 2>/dev/null || true; exit 1; }
+
+name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
+[ "$name" = '"Toven R"' ] || { echo "caption is $name"; exit 1; }
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+echo "$hints" | grep -q 'program specified minimum size: 1264 by 720' || { echo "size hints: $hints"; exit 1; }
+if [ -s app.log ]; then
+  echo "the desk printed on the console:"; cat app.log; exit 1
+fi
+echo "caption and minimum size as requested"
