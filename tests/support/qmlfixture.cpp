@@ -4,6 +4,8 @@
 #include "startup.h"
 
 #include <QHash>
+#include <cmath>
+#include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QRegularExpression>
@@ -41,6 +43,20 @@ void QmlFixture::redirectUrl(const QUrl &from, const QUrl &to)
     if (m_redirector->redirects.isEmpty())
         m_engine->addUrlInterceptor(m_redirector.get());
     m_redirector->redirects.insert(from, to);
+}
+
+QQuickItem *QmlFixture::showMainScreen(QSizeF size)
+{
+    QQuickItem *root = showSnippet("Item {\n"
+                                   "  SnackBarMessenger { id: messenger; objectName: 'messenger' }\n"
+                                   "  MenuController { id: controller; objectName: 'controller' }\n"
+                                   "  MainScreen { anchors.fill: parent; controller: controller; messenger: messenger }\n"
+                                   "  SnackBarHost { messenger: messenger }\n"
+                                   "}\n",
+                                   {}, size.toSize());
+    if (root && size != QSizeF(size.toSize()))
+        resize(size);
+    return root;
 }
 
 QQuickWindow *QmlFixture::showApp(QSize size)
@@ -112,10 +128,15 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
 
 QList<QObject *> QmlFixture::findAllInWindow(const QString &objectName) const
 {
+    return m_window ? findAll(m_window->contentItem(), objectName) : QList<QObject *>();
+}
+
+QList<QObject *> QmlFixture::findAll(QQuickItem *from, const QString &objectName)
+{
     QList<QObject *> found;
-    if (!m_window)
+    if (!from)
         return found;
-    QList<QQuickItem *> pending{m_window->contentItem()};
+    QList<QQuickItem *> pending{from};
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeFirst();
         if (item->objectName() == objectName)
@@ -151,8 +172,9 @@ QImage QmlFixture::grab()
 
 QColor QmlFixture::pixel(const QImage &frame, QPointF logicalPoint)
 {
-    const qreal ratio = frame.devicePixelRatio();
-    return frame.pixelColor((logicalPoint * ratio).toPoint());
+    // The device pixel that contains the logical point.
+    const QPointF device = logicalPoint * frame.devicePixelRatio();
+    return frame.pixelColor(int(std::floor(device.x())), int(std::floor(device.y())));
 }
 
 void QmlFixture::click(QQuickItem *item, QPointF at)
@@ -160,6 +182,23 @@ void QmlFixture::click(QQuickItem *item, QPointF at)
     const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
     const QPoint point = item->mapToScene(local).toPoint();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, point);
+    settle(10);
+}
+
+void QmlFixture::typeText(const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(m_window.get(), &press);
+        QCoreApplication::sendEvent(m_window.get(), &release);
+    }
+    settle(10);
+}
+
+void QmlFixture::hover(QPointF scenePoint)
+{
+    QTest::mouseMove(m_window.get(), scenePoint.toPoint());
     settle(10);
 }
 

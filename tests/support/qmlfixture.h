@@ -40,6 +40,11 @@ public:
     // Creates a QML snippet (it may use every import of the desk) in a window of `size`.
     QQuickItem *showSnippet(const QByteArray &qml, const QVariantMap &properties, QSize size);
 
+    // The main route as the app builds it (controller, messenger, main screen and notice host),
+    // at `size`; the frame is objectName "mainScreen", the controller "controller" and the
+    // messenger "messenger".
+    QQuickItem *showMainScreen(QSizeF size);
+
     // Loads the whole application (its app root window) at `size`; returns the window.
     QQuickWindow *showApp(QSize size);
 
@@ -50,11 +55,14 @@ public:
     QQuickWindow *window() const { return m_window.get(); }
     QQuickItem *root() const { return m_root; }
 
+    // Searches the root's item tree (and the non-visual objects its items hold).
     template<typename T = QQuickItem>
     T *find(const QString &objectName) const
     {
-        return m_root ? m_root->findChild<T *>(objectName) : nullptr;
+        const QList<QObject *> found = findAll(m_root, objectName);
+        return found.isEmpty() ? nullptr : qobject_cast<T *>(found.constFirst());
     }
+    static QList<QObject *> findAll(QQuickItem *from, const QString &objectName);
 
     // Searches the whole window's item tree, popups and drawers included, and the non-visual
     // objects the items hold.
@@ -76,6 +84,12 @@ public:
 
     // Clicks the centre of an item (or a point in its coordinates) with a real mouse event.
     void click(QQuickItem *item, QPointF at = {-1, -1});
+
+    // Types text into whatever has the keyboard focus, one key event per character.
+    void typeText(const QString &text);
+
+    // Moves the mouse to a point of the window, away from whatever it hovered.
+    void hover(QPointF scenePoint);
 
     // Lets pending bindings, layouts and animations run for `ms` milliseconds.
     static void settle(int ms = 50);
