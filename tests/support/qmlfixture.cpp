@@ -104,7 +104,8 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
     m_window->setColor(Qt::white);
     m_window->resize(size);
 
-    QObject *object = component.createWithInitialProperties(properties);
+    // The root joins the window before its bindings complete, as the app's items do.
+    QObject *object = component.beginCreate(m_engine->rootContext());
     if (!object) {
         qWarning().noquote() << component.errorString();
         return nullptr;
@@ -115,7 +116,9 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
         qWarning() << "the fixture's root is not an item";
         return nullptr;
     }
+    component.setInitialProperties(object, properties);
     m_root->setParentItem(m_window->contentItem());
+    component.completeCreate();
     m_root->setSize(size);
     QObject::connect(m_window.get(), &QWindow::widthChanged, m_root, [this](int w) { m_root->setWidth(w); });
     QObject::connect(m_window.get(), &QWindow::heightChanged, m_root, [this](int h) { m_root->setHeight(h); });
