@@ -32,6 +32,14 @@ Rectangle {
         }
     }
 
+    // Screen readers read each notice as it appears.
+    AccessibleAlert {
+        objectName: "noticeAlert"
+        item: notice
+        active: host.visible
+        text: host.messenger.text
+    }
+
     AccessNotice {
         id: notice
         x: 16

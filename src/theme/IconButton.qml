@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Harrowlane
 
-// A Material icon button showing one glyph.
+// A Material icon button showing one glyph, with a round ink and focus ring around it.
 ToolButton {
     id: button
 
@@ -13,10 +13,27 @@ ToolButton {
 
     padding: 8
     focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     contentItem: MaterialIcon {
         name: button.iconName
         size: button.iconSize
         color: button.iconColor
     }
-    Accessible.role: Accessible.Button
+
+    background: Item {
+        implicitWidth: 48
+        implicitHeight: 48
+
+        InkRipple {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            cornerRadius: 20
+            control: button
+        }
+    }
 }

@@ -25,6 +25,12 @@ Button {
     font: Theme.labelLarge
     focusPolicy: Qt.StrongFocus
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     contentItem: Item {
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
@@ -62,7 +68,7 @@ Button {
 
         InkRipple {
             control: button
-            clipRadius: 4
+            cornerRadius: 4
         }
     }
 }

@@ -21,7 +21,9 @@ AbstractButton {
     bottomPadding: Theme.inset + 1
     focusPolicy: Qt.StrongFocus
 
-    Accessible.role: Accessible.ListItem
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     Accessible.name: qsTr("%1, %2, booking %3%4").arg(guestName).arg(apartmentType).arg(bookingNumber)
                          .arg(flagged ? qsTr(", flagged") : "")
     Accessible.selected: selected

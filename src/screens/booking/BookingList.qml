@@ -11,6 +11,15 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
+    // Moves the selection, and the keyboard focus with it, to a neighbouring card.
+    function step(from: int, delta: int) {
+        const card = cards.itemAt(from + delta)
+        if (!card)
+            return
+        controller.changeApartmentIndex(from + delta)
+        card.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Item {
         objectName: "listHeader"
         width: pane.width
@@ -48,6 +57,7 @@ Column {
     }
 
     Repeater {
+        id: cards
         model: pane.model
 
         BookingCard {
@@ -56,6 +66,8 @@ Column {
             width: pane.width
             selected: index === pane.controller.apartmentIndex
             onClicked: pane.controller.changeApartmentIndex(index)
+            Keys.onUpPressed: pane.step(index, -1)
+            Keys.onDownPressed: pane.step(index, 1)
         }
     }
 }

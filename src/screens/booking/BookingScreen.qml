@@ -48,25 +48,28 @@ Flickable {
             color: Theme.white
         }
 
+        // Declared in reading order, for the keyboard; stacked reply, panel, header.
+        HeaderBar {
+            objectName: "headerBar"
+            z: 2
+            width: rightPane.width
+            bookingNumber: screen.booking.bookingNumber
+        }
+        DetailPanel {
+            objectName: "detailPanel"
+            z: 1
+            width: rightPane.width
+            booking: screen.booking
+        }
+
         ReplyBar {
             objectName: "replyBar"
+            z: 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.leftMargin: Theme.inset
             anchors.rightMargin: Theme.inset
-        }
-
-        DetailPanel {
-            objectName: "detailPanel"
-            width: rightPane.width
-            booking: screen.booking
-        }
-
-        HeaderBar {
-            objectName: "headerBar"
-            width: rightPane.width
-            bookingNumber: screen.booking.bookingNumber
         }
     }
 }

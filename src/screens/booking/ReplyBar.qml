@@ -61,6 +61,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             padding: 12
             focusPolicy: Qt.StrongFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             text: qsTr("Send reply")
             Accessible.role: Accessible.Button
             Accessible.name: text

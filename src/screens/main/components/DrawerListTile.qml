@@ -20,10 +20,14 @@ ItemDelegate {
     topPadding: 0
     bottomPadding: 0
     focusPolicy: Qt.StrongFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     // Ripples must show on the white current entry as well as on the navy ones.
     Material.theme: current ? Material.Light : Material.Dark
 
-    Accessible.name: current ? qsTr("%1, current section").arg(title) : qsTr("%1, admin access only").arg(title)
+    Accessible.name: title
+    Accessible.description: current ? qsTr("Current section") : qsTr("Admin access only")
 
     contentItem: Item {
         // Leading icon in the standard 40-wide leading slot; the title follows with no gap.

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+#include "menucontroller.h"
+#include "qmlfixture.h"
+#include "snackbarmessenger.h"
+#include "theme.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Working the desk from the keyboard, and what a screen reader is told.
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    // What has the keyboard focus, named as a user would point at it.
+    static QString focused(QmlFixture &fixture)
+    {
+        QQuickItem *item = fixture.window()->activeFocusItem();
+        if (!item)
+            return u"nothing"_s;
+        const QString title = item->property("title").toString();
+        return title.isEmpty() ? item->objectName() : title;
+    }
+    static void key(QmlFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(fixture.window(), key, modifiers);
+        QmlFixture::settle(20);
+    }
+    static QStringList readingOrder()
+    {
+        return {u"Dashbord"_s,        u"Bookings"_s,     u"Appointments"_s,  u"View Listings"_s, u"Store"_s,
+                u"Notification"_s,    u"Accounts"_s,     u"Settings"_s,      u"menuButton"_s,    u"overflowButton"_s,
+                u"bookingCard0"_s,    u"bookingCard1"_s, u"bookingCard2"_s,  u"bookingCard3"_s,  u"bookingCard4"_s,
+                u"printButton"_s,     u"confirmButton"_s, u"rejectButton"_s, u"cardCheckButton"_s,
+                u"paidButton"_s,      u"replyField"_s,   u"sendButton"_s};
+    }
+    static void focusCard(QmlFixture &fixture, int index)
+    {
+        fixture.find(u"bookingCard%1"_s.arg(index))->forceActiveFocus(Qt::TabFocusReason);
+        QmlFixture::settle(20);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::initApplication(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    // Tab walks every control in reading order, and Shift+Tab walks it back.
+    void tabOrder()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        const QStringList expected = readingOrder();
+
+        QStringList forward;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            key(fixture, Qt::Key_Tab);
+            forward.append(focused(fixture));
+        }
+        QCOMPARE(forward, expected);
+
+        QStringList backward;
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            key(fixture, Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.prepend(focused(fixture));
+        }
+        QCOMPARE(backward, expected.first(expected.size() - 1));
+    }
+
+    // The focused control wears an accent-blue ring; nothing else does.
+    void focusRing()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *card = fixture.find(u"bookingCard2"_s);
+        const QPointF edge = card->mapToScene({card->width() / 2, 1});
+        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::accentBlue());
+        focusCard(fixture, 2);
+        QCOMPARE(QmlFixture::pixel(fixture.grab(), edge), Theme::accentBlue());
+        focusCard(fixture, 3);
+        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::accentBlue());
+    }
+
+    void arrowsMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("number");
+        QTest::addRow("down") << 0 << Qt::Key_Down << 1 << "#D19078";
+        QTest::addRow("up") << 3 << Qt::Key_Up << 2 << "#D1A078";
+        QTest::addRow("up from the first stays") << 0 << Qt::Key_Up << 0 << "#819078";
+        QTest::addRow("down from the last stays") << 4 << Qt::Key_Down << 4 << "#F1A178";
+    }
+
+    // Up and Down select the neighbouring booking, through the controller, and take the focus.
+    void arrowsMoveTheSelection()
+    {
+        QFETCH(int, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, selected);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        controller->changeApartmentIndex(start);
+        focusCard(fixture, start);
+
+        QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
+        TestKeyboard::key(fixture, key);
+        QCOMPARE(controller->getSelectedApartment(), selected);
+        QCOMPARE(changed.count(), selected == start ? 0 : 1);
+        QTEST(fixture.find(u"headerNumber"_s)->property("text").toString(), "number");
+        QCOMPARE(focused(fixture), u"bookingCard%1"_s.arg(selected));
+    }
+
+    void activationKeys_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addRow("space") << Qt::Key_Space;
+        QTest::addRow("return") << Qt::Key_Return;
+        QTest::addRow("enter") << Qt::Key_Enter;
+    }
+
+    // Space, Return and Enter activate the focused card, menu entry or button.
+    void activationKeys()
+    {
+        QFETCH(Qt::Key, key);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
+        QSignalSpy notices(messenger, &SnackBarMessenger::noticeRequested);
+
+        focusCard(fixture, 3);
+        TestKeyboard::key(fixture, key);
+        QCOMPARE(controller->getSelectedApartment(), 3);
+
+        // A restricted entry answers with the notice; "Bookings" with nothing. Tab goes on past
+        // the reply bar and back to the menu.
+        for (int i = 0; i < 9; ++i)
+            TestKeyboard::key(fixture, Qt::Key_Tab);
+        QCOMPARE(focused(fixture), u"Dashbord");
+        TestKeyboard::key(fixture, key);
+        QCOMPARE(notices.count(), 1);
+        TestKeyboard::key(fixture, Qt::Key_Tab);
+        QCOMPARE(focused(fixture), u"Bookings");
+        TestKeyboard::key(fixture, key);
+        QCOMPARE(notices.count(), 1);
+
+        // An action button answers the key and changes nothing.
+        auto *print = fixture.find(u"printButton"_s);
+        print->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(print, SIGNAL(clicked()));
+        TestKeyboard::key(fixture, key);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(controller->getSelectedApartment(), 3);
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("first card") << u"bookingCard0"_s << QAccessible::Button
+                                    << "Maren Toll, Superior Premium, booking 819078";
+        QTest::addRow("flagged card") << u"bookingCard1"_s << QAccessible::Button
+                                      << "Ysolde Varn, Deluxe Suite, booking D19078, flagged";
+        QTest::addRow("menu button") << u"menuButton"_s << QAccessible::Button << "Menu";
+        QTest::addRow("overflow") << u"overflowButton"_s << QAccessible::Button << "More";
+        QTest::addRow("print") << u"printButton"_s << QAccessible::Button << "Print";
+        QTest::addRow("confirm") << u"confirmButton"_s << QAccessible::Button << "Confirm";
+        QTest::addRow("reject") << u"rejectButton"_s << QAccessible::Button << "Reject";
+        QTest::addRow("card check") << u"cardCheckButton"_s << QAccessible::Button << "Card not secured";
+        QTest::addRow("paid") << u"paidButton"_s << QAccessible::Button << "Paid";
+        QTest::addRow("reply field") << u"replyField"_s << QAccessible::EditableText << "Reply";
+        QTest::addRow("send reply") << u"sendButton"_s << QAccessible::Button << "Send reply";
+    }
+
+    // Every control and card has a name and a role; pictures are decoration only.
+    void accessibleNames()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QAccessible::setActive(true);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(fixture.find(objectName));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+
+        for (QObject *picture : fixture.findAllInWindow(u"logo"_s) + fixture.findAllInWindow(u"apartmentPicture"_s)) {
+            QAccessibleInterface *decoration = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(!decoration || decoration->text(QAccessible::Name).isEmpty());
+        }
+        QAccessible::setActive(false);
+    }
+
+    // The menu entries read their section and whether it is open to the signed-in user.
+    void menuEntryNames()
+    {
+        QAccessible::setActive(true);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        QStringList names;
+        QStringList descriptions;
+        for (QObject *title : fixture.findAllInWindow(u"entryTitle"_s)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(title->parent()->parent());
+            names.append(iface->text(QAccessible::Name));
+            descriptions.append(iface->text(QAccessible::Description));
+        }
+        QCOMPARE(names.size(), 8);
+        QCOMPARE(names.at(0), u"Dashbord");
+        QCOMPARE(descriptions.at(0), u"Admin access only");
+        QCOMPARE(names.at(1), u"Bookings");
+        QCOMPARE(descriptions.at(1), u"Current section");
+        QAccessible::setActive(false);
+    }
+
+    // Each notice is announced to screen readers as it appears, as an alert with its text.
+    void noticeIsAnnounced()
+    {
+        QAccessible::setActive(true);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
+        messenger->setDisplayDuration(100);
+        QSignalSpy announced(fixture.findObjectInWindow(u"noticeAlert"_s), SIGNAL(announced()));
+        messenger->show(u"Admin Access Only"_s);
+        messenger->show(u"Admin Access Only"_s);
+        QTRY_COMPARE(announced.count(), 2);
+
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(
+            fixture.findInWindow(u"noticeText"_s)->parentItem()->parentItem());
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        QCOMPARE(notice->text(QAccessible::Name), u"Admin Access Only");
+        QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
+        QAccessible::setActive(false);
+    }
+
+    // The selected card tells screen readers it is the selected one.
+    void selectedCardState()
+    {
+        QAccessible::setActive(true);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
+        QmlFixture::settle();
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface *card = QAccessible::queryAccessibleInterface(fixture.find(u"bookingCard%1"_s.arg(i)));
+            QCOMPARE(bool(card->state().selected), i == 2);
+        }
+        QAccessible::setActive(false);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
