@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// The desk itself, started exactly as main.cpp starts it, with the benchmark's clocks attached.
+#include "handover.h"
+#include "probe.h"
+#include "signedinuser.h"
+#include "snackbarmessenger.h"
+#include "startup.h"
+#include "windowservice.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
+
+namespace {
+
+// Stamps the firing of single-shot timers: the splash's hand-over delay is one of them, and its
+// due() reaches a C++ slot only after the page has already handed over.
+class TimerStamp : public QObject
+{
+public:
+    qint64 lastFired = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && qstrcmp(watched->metaObject()->className(), "QSingleShotTimer") == 0)
+            lastFired = Probe::nowNs();
+        return false;
+    }
+};
+
+QQuickItem *currentPage(QQuickWindow *window)
+{
+    QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+// The main screen is complete when its route is the current page, can be seen, and none of its
+// pictures or loaders is still loading.
+bool mainScreenComplete(QQuickWindow *window)
+{
+    QQuickItem *route = currentPage(window);
+    if (!route || route->objectName() != u"mainRoute" || !route->isVisible() || route->opacity() <= 0)
+        return false;
+    enum { Loading = 2 };
+    for (const QString &type : {QStringLiteral("QQuickImage"), QStringLiteral("QQuickLoader")}) {
+        for (QQuickItem *item : Probe::findItemsOfType(route, type)) {
+            if (item->property("status").toInt() == Loading)
+                return false;
+        }
+    }
+    return true;
+}
+
+QList<QQuickItem *> restrictedMenuEntries(QQuickWindow *window)
+{
+    QList<QQuickItem *> entries;
+    if (QQuickItem *menu = Probe::findItem(window, QStringLiteral("sideMenu"))) {
+        for (QQuickItem *tile : Probe::findItemsOfType(menu, QStringLiteral("DrawerListTile"))) {
+            if (!tile->property("current").toBool())
+                entries.append(tile);
+        }
+    }
+    return entries;
+}
+
+void tap(QQuickWindow *window, FrameClock &clock, QQuickItem *item)
+{
+    Probe::press(window, item);
+    Probe::release(window, item);
+    clock.waitForSwap(clock.mark());
+}
+
+// 10,000 selection changes over the five cards, a layout switch across the breakpoint every
+// 50 and an access notice every 100; the growth is counted from the 500th change on.
+int soak(QQuickWindow *window, FrameClock &clock)
+{
+    constexpr int changes = 10'000;
+    constexpr int settled = 500;
+    auto *messenger = window->findChild<SnackBarMessenger *>();
+    QList<QQuickItem *> cards;
+    for (int i = 0; i < 5; ++i)
+        cards.append(Probe::findItem(window, QStringLiteral("bookingCard%1").arg(i)));
+    if (!messenger || cards.contains(nullptr)) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("the main screen is incomplete"));
+        return 1;
+    }
+    // Notices only need to pass through their phases here, not to be read.
+    messenger->setDisplayDuration(0);
+
+    Probe::Memory base;
+    int switches = 0;
+    int notices = 0;
+    for (int i = 1; i <= changes; ++i) {
+        tap(window, clock, cards.at(i % cards.size()));
+        if (i % 50 == 0) {
+            window->resize(switches % 2 ? 1280 : 1000, 720);
+            ++switches;
+            clock.waitForSwap(clock.mark());
+        }
+        if (i % 100 == 75) {
+            const QList<QQuickItem *> entries = restrictedMenuEntries(window);
+            if (entries.isEmpty()) {
+                Probe::info(QStringLiteral("error"), QStringLiteral("no side-menu entry at change %1").arg(i));
+                return 1;
+            }
+            tap(window, clock, entries.at(notices % entries.size()));
+            ++notices;
+        }
+        if (i == settled) {
+            Probe::spin(200);
+            base = Probe::memory();
+        }
+    }
+    Probe::spinUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden && !messenger->pendingCount(); },
+                     120'000);
+    Probe::spin(500);
+    const Probe::Memory end = Probe::memory();
+    Probe::result(QStringLiteral("soak_changes"), changes);
+    Probe::result(QStringLiteral("soak_switches"), switches);
+    Probe::result(QStringLiteral("soak_notices"), notices);
+    Probe::result(QStringLiteral("soak_rss_growth_kib"), double(end.rssKiB - base.rssKiB));
+    Probe::result(QStringLiteral("soak_pss_growth_kib"), double(end.pssKiB - base.pssKiB));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const qint64 start = Probe::processStartNs();
+    const Probe::Options options = Probe::parseOptions(argc, argv);
+    HandOver::setDelayForTesting(options.delayMs);
+
+    QGuiApplication app(argc, argv);
+    Startup::configureApplication();
+
+    WindowService windowService;
+    windowService.requestTitle(SignedInUser::name());
+    windowService.requestMinimumSize(QSize(1264, 720));
+
+    QQmlApplicationEngine engine;
+    Startup::configureEngine(engine);
+    FrameClock *clock = nullptr;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject *object) {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window)
+            return;
+        if (options.exitAtFirstFrame)
+            Probe::exitAtFirstFrame(window);
+        clock = new FrameClock(window);
+    });
+    engine.load(Startup::mainUrl());
+    if (engine.rootObjects().isEmpty() || !clock)
+        return EXIT_FAILURE;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    windowService.attach(window);
+
+    if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))
+        return EXIT_FAILURE;
+    Probe::info(QStringLiteral("qt_version"), QString::fromLatin1(qVersion()));
+    Probe::info(QStringLiteral("scene_graph"), window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+                                                   ? QStringLiteral("software")
+                                                   : QStringLiteral("rhi"));
+    Probe::reportFirstFrame(*clock, start);
+
+    // The hand-over: from the delay's timer firing to the first frame showing the whole main screen.
+    TimerStamp timers;
+    app.installEventFilter(&timers);
+    HandOver *handOver = nullptr;
+    if (QQuickItem *splash = currentPage(window))
+        handOver = splash->findChild<HandOver *>();
+    if (!handOver) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("no hand-over on the splash page"));
+        return EXIT_FAILURE;
+    }
+    qint64 due = 0;
+    qint64 built = 0;
+    int handOverMark = 0;
+    clock->setFrameGate([window] { return mainScreenComplete(window); });
+    QObject::connect(handOver, &HandOver::due, &app, [&] {
+        built = Probe::nowNs();
+        due = timers.lastFired;
+        handOverMark = clock->mark();
+    });
+    const qint64 shown = Probe::spinUntil([&] { return handOverMark > 0; }, options.delayMs + 30'000)
+                             ? clock->waitForSwap(handOverMark, 30'000)
+                             : 0;
+    clock->setFrameGate({});
+    app.removeEventFilter(&timers);
+    if (!shown) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("the main screen was never complete"));
+        return EXIT_FAILURE;
+    }
+    Probe::result(QStringLiteral("handover_ms"), double(shown - due) / 1e6);
+    Probe::result(QStringLiteral("handover_build_ms"), double(built - due) / 1e6);
+
+    // The page transition ends, then the main screen stays.
+    QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
+    Probe::spinUntil([&] { return !stack->property("busy").toBool(); }, 10'000);
+    Probe::spin(500);
+    Probe::reportMemory();
+
+    if (options.scenario == u"soak")
+        return soak(window, *clock);
+
+    QQuickItem *first = Probe::findItem(window, QStringLiteral("bookingCard0"));
+    QQuickItem *second = Probe::findItem(window, QStringLiteral("bookingCard1"));
+    if (!first || !second) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("no booking cards"));
+        return EXIT_FAILURE;
+    }
+    Probe::measureTaps(window, *clock, {{second}, {first}}, options.taps, QStringLiteral("select_ms"));
+    return EXIT_SUCCESS;
+}
