@@ -29,6 +29,8 @@ for i in 1 2 3 4 5; do
 done
 render "$img/src/header.svg" "$img/header.png" 600 400
 render "$img/src/logo.svg"   "$img/logo.png"   100 100
+# The desk decodes these while it starts and hands over: unfiltered rows decode faster.
+python3 "$root/tools/png-unfiltered.py" "$root/$img"/*.png
 
 icon=dist/linux/icons
 for n in 16 24 32 48 64 128 256; do
