@@ -3,6 +3,8 @@
 #include "qmlfixture.h"
 #include "theme.h"
 
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +140,25 @@ private Q_SLOTS:
         fixture.click(fixture.find(u"bookingCard3"_s));
         QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 3);
         QCOMPARE(scroller->property("contentY").toReal(), offset);
+    }
+
+    // Pictures are loaded once: selecting other bookings neither recreates nor reloads them.
+    void picturesLoadedOnce()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        QPointer<QQuickItem> picture = fixture.find(u"apartmentPicture"_s);
+        QPointer<QQuickItem> thumbnail = fixture.find(u"bookingCard1"_s)->findChild<QQuickItem *>(u"thumbnail"_s);
+        QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(thumbnail->property("status").toInt(), 1);
+        QSignalSpy pictureReloads(picture.data(), SIGNAL(statusChanged(QQuickImageBase::Status)));
+        QSignalSpy thumbnailReloads(thumbnail.data(), SIGNAL(statusChanged(QQuickImageBase::Status)));
+        for (int i : {1, 4, 2, 0})
+            fixture.click(fixture.find(u"bookingCard%1"_s.arg(i)));
+        QCOMPARE(fixture.find(u"apartmentPicture"_s), picture.data());
+        QCOMPARE(fixture.find(u"bookingCard1"_s)->findChild<QQuickItem *>(u"thumbnail"_s), thumbnail.data());
+        QCOMPARE(pictureReloads.count(), 0);
+        QCOMPARE(thumbnailReloads.count(), 0);
     }
 
     // The guest's name shows twice and follows the selection in both places.

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,13 @@ private Q_SLOTS:
         QCOMPARE(text->property("font").value<QFont>().pixelSize(), 14);
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, text->mapToScene({text->width() / 2, text->height() / 2})), Theme::navy());
+    }
+
+    // The desk speaks US English whatever the machine's language (the tests run under "C").
+    void localeIsUsEnglish()
+    {
+        QCOMPARE(QLocale().name(), u"en_US");
+        QCOMPARE(QLocale().monthName(9, QLocale::ShortFormat), u"Sep");
     }
 
     void iconGlyphs_data()

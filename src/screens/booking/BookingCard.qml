@@ -53,6 +53,7 @@ AbstractButton {
             height: 38
 
             Image {
+                objectName: "thumbnail"
                 anchors.centerIn: parent
                 width: Math.min(parent.width, implicitWidth)
                 height: Math.min(parent.height, implicitHeight)
