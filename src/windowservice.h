@@ -12,6 +12,7 @@
 // One-way requests to the desktop window: its caption and its minimum size. Requests may be
 // made before the window exists; each is applied on the event loop once a window is attached,
 // and nothing waits for it. A request that cannot be applied is reported on the console only.
+// Headless platforms have no window manager to hold a minimum size, so there it is not sent.
 class WindowService : public QObject
 {
     Q_OBJECT
