@@ -28,18 +28,23 @@ ApplicationWindow {
     Component {
         id: splashRoute
         SplashPage {
-            nextRoute: mainRoute
+            nextRoute: mainRoute.component
+            nextRouteProperties: ({ messenger: notices })
         }
     }
 
-    Component {
+    // Compiled while the splash is shown, so the first frame waits for the splash alone.
+    PreparedRoute {
         id: mainRoute
-        MainRoute {
+        source: "MainRoute.qml"
+        window: window
+    }
+
+    // Built with the first notice, so the splash's first frame lays out no text at all.
+    Loader {
+        active: notices.requested
+        sourceComponent: SnackBarHost {
             messenger: notices
         }
-    }
-
-    SnackBarHost {
-        messenger: notices
     }
 }

@@ -9,8 +9,9 @@ Page {
     id: splashPage
     objectName: "splashPage"
 
-    // The route that takes the splash page's place.
+    // The route that takes the splash page's place, and what it is created with.
     required property Component nextRoute
+    property var nextRouteProperties: ({})
 
     Image {
         objectName: "splashPicture"
@@ -36,6 +37,7 @@ Page {
 
     HandOver {
         page: splashPage
-        onDue: splashPage.StackView.view.replace(splashPage, splashPage.nextRoute)
+        ready: splashPage.nextRoute.status === Component.Ready
+        onDue: splashPage.StackView.view.replace(splashPage, splashPage.nextRoute, splashPage.nextRouteProperties)
     }
 }

@@ -24,6 +24,18 @@ int HandOver::delay() const
     return s_delay;
 }
 
+void HandOver::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    Q_EMIT readyChanged();
+    if (m_ready && m_waiting) {
+        m_waiting = false;
+        fire(this);
+    }
+}
+
 void HandOver::setDelayForTesting(int milliseconds)
 {
     s_delay = milliseconds;
@@ -43,6 +55,10 @@ void HandOver::fire(HandOver *handOver)
 {
     if (!handOver || !handOver->m_page || !handOver->m_page->window()) {
         qCWarning(lcHandOver) << "hand-over abandoned: the splash page is no longer shown";
+        return;
+    }
+    if (!handOver->m_ready) {
+        handOver->m_waiting = true;
         return;
     }
     Q_EMIT handOver->due();

@@ -10,7 +10,8 @@
 // The splash page's one-shot delay before it hands over to the main screen. It starts once,
 // when the page is set up, and is never cancelled: when it fires while the page is still in a
 // window, due() is emitted; if the page has left the window or is gone by then, the hand-over
-// is abandoned with a console message.
+// is abandoned with a console message. A next route that is not ready yet when the delay ends
+// (still compiling on a slow machine) holds due() back until it is.
 class HandOver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class HandOver : public QObject, public QQmlParserStatus
     // The page that hands over.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(int delay READ delay CONSTANT)
+    // Whether the next route can be created now.
+    Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
 
 public:
     static constexpr int defaultDelay = 5000;
@@ -29,6 +32,8 @@ public:
     QQuickItem *page() const { return m_page; }
     void setPage(QQuickItem *page);
     int delay() const;
+    bool isReady() const { return m_ready; }
+    void setReady(bool ready);
 
     // Tests shorten the delay through this; the application never calls it.
     static void setDelayForTesting(int milliseconds);
@@ -38,6 +43,7 @@ public:
 
 Q_SIGNALS:
     void pageChanged();
+    void readyChanged();
     void due();
 
 private:
@@ -45,4 +51,6 @@ private:
 
     QPointer<QQuickItem> m_page;
     bool m_started = false;
+    bool m_ready = true;
+    bool m_waiting = false; // the delay has ended and the next route is not ready yet
 };

@@ -19,9 +19,17 @@ void Startup::configureApplication()
     // Hinted glyphs keep the desk's 10 to 13 pixel labels crisp.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    TypefaceService::registerFonts(TypefaceService::bundledFonts());
     // Plain text takes the body-medium role.
     QGuiApplication::setFont(Theme::bodyMediumFont());
+}
+
+void Startup::registerTypefaces()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TypefaceService::registerFonts(TypefaceService::bundledFonts());
 }
 
 TintedSvgProvider *Startup::configureEngine(QQmlEngine &engine)

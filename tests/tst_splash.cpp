@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "foldingcube.h"
 #include "handover.h"
+#include "preparedroute.h"
 #include "qmlfixture.h"
 #include "theme.h"
 
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +129,43 @@ private Q_SLOTS:
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         // The main route starts on the first booking.
         QCOMPARE(mainRoute->findChild<QObject *>(u"menuController"_s)->property("apartmentIndex").toInt(), 0);
+    }
+
+    // While the splash shows, the main route is compiled but nothing of it is created: no
+    // controller yet, and no notice host until a notice is asked for.
+    void routePreparedDuringTheSplash()
+    {
+        HandOver::setDelayForTesting(neverDuringTheTest);
+        QmlFixture fixture;
+        QVERIFY(fixture.showApp({1280, 720}));
+        auto *route = fixture.window()->findChild<PreparedRoute *>();
+        QVERIFY(route);
+        QTRY_COMPARE(route->component()->status(), QQmlComponent::Ready);
+        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+        QVERIFY(fixture.findAllInWindow(u"menuController"_s).isEmpty());
+        QVERIFY(!fixture.findInWindow(u"snackBar"_s));
+    }
+
+    // A route still compiling when the delay ends is handed over to once it is ready, once.
+    void handOverWaitsForTheRoute()
+    {
+        HandOver::setDelayForTesting(shortDelay);
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet("Item {\n"
+                                    "  id: page\n"
+                                    "  HandOver { objectName: 'handOver'; page: page; ready: false }\n"
+                                    "}\n",
+                                    {}, {800, 600}));
+        auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
+        QVERIFY(handOver);
+        QSignalSpy due(handOver, &HandOver::due);
+        QTest::qWait(shortDelay + 200);
+        QCOMPARE(due.size(), 0);
+        handOver->setReady(true);
+        QCOMPARE(due.size(), 1);
+        handOver->setReady(false);
+        handOver->setReady(true);
+        QCOMPARE(due.size(), 1);
     }
 
     // Without its picture the splash is a white page with the navy indicator, and still hands over.

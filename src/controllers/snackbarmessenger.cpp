@@ -19,6 +19,10 @@ void SnackBarMessenger::setDisplayDuration(int milliseconds)
 void SnackBarMessenger::show(const QString &text)
 {
     m_pending.enqueue(text);
+    if (!m_requested) {
+        m_requested = true;
+        Q_EMIT requestedChanged();
+    }
     Q_EMIT noticeRequested(text);
     Q_EMIT pendingCountChanged();
     if (m_phase == Hidden)

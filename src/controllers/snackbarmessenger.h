@@ -18,6 +18,8 @@ class SnackBarMessenger : public QObject
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     // Notices requested but not yet shown.
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
+    // Whether any notice has been requested so far: until then a view need not be built.
+    Q_PROPERTY(bool requested READ wasRequested NOTIFY requestedChanged)
     // How long each notice stays fully shown, in milliseconds.
     Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged)
     Q_PROPERTY(int enterDuration READ enterDuration CONSTANT)
@@ -39,6 +41,7 @@ public:
     QString text() const { return m_text; }
     Phase phase() const { return m_phase; }
     int pendingCount() const { return int(m_pending.size()); }
+    bool wasRequested() const { return m_requested; }
     int displayDuration() const { return m_displayDuration; }
     void setDisplayDuration(int milliseconds);
     static constexpr int enterDuration() { return 250; }
@@ -51,6 +54,7 @@ Q_SIGNALS:
     void textChanged();
     void phaseChanged();
     void pendingCountChanged();
+    void requestedChanged();
     void displayDurationChanged();
     // A notice was requested (queued, not yet necessarily shown).
     void noticeRequested(const QString &text);
@@ -62,6 +66,7 @@ private:
     QQueue<QString> m_pending;
     QString m_text;
     Phase m_phase = Hidden;
+    bool m_requested = false;
     int m_displayDuration = defaultDisplayDuration;
     QTimer m_timer;
 };

@@ -17,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 void TestSupport::initApplication()
 {
     Startup::configureApplication();
+    Startup::registerTypefaces();
 }
 
 void TestSupport::failOnAnyWarning()
