@@ -101,7 +101,8 @@ int soak(QQuickWindow *window, FrameClock &clock)
             ++switches;
             clock.waitForSwap(clock.mark());
         }
-        if (i % 100 == 75) {
+        // A quarter into each hundred the layout is wide, so the side menu is a column.
+        if (i % 100 == 25) {
             const QList<QQuickItem *> entries = restrictedMenuEntries(window);
             if (entries.isEmpty()) {
                 Probe::info(QStringLiteral("error"), QStringLiteral("no side-menu entry at change %1").arg(i));
