@@ -124,10 +124,12 @@ private Q_SLOTS:
         }
         QObject *drawer = drawerOf(fixture);
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
-        // The drawer shows the side menu on its navy surface, over a dimmed desk.
+        // The drawer shows the side menu on its navy surface, over a desk darkened by the scrim
+        // (white under black at 54 %).
         QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {5, 700}), Theme::navy());
-        QVERIFY(QmlFixture::pixel(frame, {width - 20, 700}).lightness() < Theme::white().lightness());
+        const QColor scrimmed = QmlFixture::pixel(frame, {width - 20, 700});
+        QVERIFY2(qAbs(scrimmed.red() - 117) <= 3 && scrimmed.red() == scrimmed.blue(), qPrintable(scrimmed.name()));
 
         // A second press while it is open changes nothing; a tap on the scrim closes it.
         auto *controller = fixture.find<MenuController>(u"controller"_s);

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Harrowlane
 
 // The main screen's page frame. On a wide window the side menu is a fixed column beside the
@@ -46,6 +47,12 @@ Page {
             width: Math.min(Theme.drawerWidth, frame.width)
             height: frame.height
             Material.background: Theme.navy
+
+            // The Material scrim darkens the page behind the drawer.
+            T.Overlay.modal: Rectangle {
+                color: Theme.black54
+                Behavior on opacity { NumberAnimation { duration: 150 } }
+            }
 
             SideMenu {
                 anchors.fill: parent
