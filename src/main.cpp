@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "signedinuser.h"
 #include "startup.h"
 #include "windowservice.h"
 
@@ -17,10 +16,7 @@ int main(int argc, char *argv[])
 
     // The desktop window's caption and minimum size; sent now, applied once the window exists.
     WindowService windowService;
-#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
-    windowService.requestTitle(SignedInUser::name());
-    windowService.requestMinimumSize(QSize(1264, 720));
-#endif
+    Startup::requestWindowSetup(windowService);
 
     QQmlApplicationEngine engine;
     Startup::configureEngine(engine);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "signedinuser.h"
 #include "theme.h"
 #include "tintedsvgprovider.h"
-#include "typefaceservice.h"
+#include "windowservice.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -14,7 +15,8 @@ void Startup::configureApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Harrowlane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HARROWLANE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("harrowlane-desk"));
+    QGuiApplication::setDesktopFileName(QString(applicationId));
+    QGuiApplication::setWindowIcon(applicationIcon());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Hinted glyphs keep the desk's 10 to 13 pixel labels crisp.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
@@ -23,13 +25,31 @@ void Startup::configureApplication()
     QGuiApplication::setFont(Theme::bodyMediumFont());
 }
 
-void Startup::registerTypefaces()
+QIcon Startup::applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void Startup::registerTypefaces(const QStringList &files)
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    TypefaceService::registerFonts(TypefaceService::bundledFonts());
+    TypefaceService::registerFonts(files);
+}
+
+void Startup::requestWindowSetup(WindowService &service)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
+    service.requestTitle(SignedInUser::name());
+    service.requestMinimumSize(QSize(1264, 720));
+#else
+    Q_UNUSED(service)
+#endif
 }
 
 TintedSvgProvider *Startup::configureEngine(QQmlEngine &engine)

@@ -13,6 +13,9 @@ Q_LOGGING_CATEGORY(lcTint, "harrowlane.images")
 namespace {
 
 constexpr int fallbackHeight = 16;
+// An icon is about square; a view box far wider or taller than this would ask for a raster
+// of absurd size (or none at all) and is treated as a broken drawing.
+constexpr qreal widestAspect = 32;
 
 QImage emptyImage(int height)
 {
@@ -76,7 +79,12 @@ QImage TintedSvgProvider::render(const QString &path, const QColor &tint, int he
         return emptyImage(height);
     }
 
-    const int width = std::max(1, int(std::lround(height * viewBox.width() / viewBox.height())));
+    const qreal aspect = viewBox.width() / viewBox.height();
+    if (!std::isfinite(aspect) || aspect > widestAspect || aspect < 1 / widestAspect) {
+        qCWarning(lcTint) << "icon file has an unusable view box:" << path << viewBox;
+        return emptyImage(height);
+    }
+    const int width = std::max(1, int(std::lround(height * aspect)));
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 

@@ -28,8 +28,8 @@ public:
     // The ids asked for so far, in order; lets the desk prove which drawings it never loads.
     QStringList requestedIds() const;
 
-    // Renders one tinted drawing; a file that is missing or not a valid drawing gives a
-    // transparent image of the requested height and a console message.
+    // Renders one tinted drawing; a file that is missing, not a valid drawing or far from
+    // square gives a transparent image of the requested height and a console message.
     static QImage render(const QString &path, const QColor &tint, int height);
 
 private:

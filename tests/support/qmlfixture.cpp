@@ -171,7 +171,12 @@ void QmlFixture::resize(QSizeF size)
 
 QImage QmlFixture::grab()
 {
-    return m_window->grabWindow();
+    QImage frame = m_window->grabWindow();
+    // The software renderer hands back the device-sized frame without its ratio.
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    if (frame.devicePixelRatio() != ratio && frame.width() == qRound(m_window->width() * ratio))
+        frame.setDevicePixelRatio(ratio);
+    return frame;
 }
 
 QColor QmlFixture::pixel(const QImage &frame, QPointF logicalPoint)

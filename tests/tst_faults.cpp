@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
+#include "handover.h"
+#include "qmlfixture.h"
+#include "startup.h"
+#include "theme.h"
+#include "tintedsvgprovider.h"
+#include "windowservice.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// The desk started with something broken around it: a picture missing or corrupt, a drawing
+// corrupt, the desktop refusing the window requests. It keeps running, shows everything else as
+// usual, hands over after the delay and says what went wrong on the console only.
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int shortDelay = 300;
+
+    // What the user sees of the main screen, item by item: where each part is and what it reads.
+    struct Shown
+    {
+        QString name;
+        QRectF box;
+        QString text;
+        bool operator==(const Shown &) const = default;
+    };
+    QList<Shown> m_usual; // the main screen of a start without any fault
+
+    static QList<Shown> mainScreenAsShown(QmlFixture &fixture)
+    {
+        static const QStringList names{
+            u"sideColumn"_s, u"userName"_s, u"companyName"_s, u"entryTitle"_s, u"menuButton"_s, u"bookingCard0"_s,
+            u"bookingCard1"_s, u"bookingCard4"_s, u"guestName"_s, u"bookingNumber"_s, u"apartmentType"_s,
+            u"movingDate"_s, u"headerBar"_s, u"headerNumber"_s, u"detailPanel"_s, u"actionBar"_s, u"guestHeading"_s,
+            u"contactBox"_s, u"apartmentBox"_s, u"apartmentTitle"_s, u"rent"_s, u"emailBox"_s, u"greeting"_s,
+            u"replyField"_s, u"sendButton"_s,
+        };
+        QList<Shown> shown;
+        for (const QString &name : names) {
+            for (QObject *object : fixture.findAllInWindow(name)) {
+                auto *item = qobject_cast<QQuickItem *>(object);
+                if (item && item->isVisible())
+                    shown.append({name, item->mapRectToScene(item->boundingRect()), item->property("text").toString()});
+            }
+        }
+        return shown;
+    }
+
+    static QQuickItem *currentPage(QmlFixture &fixture)
+    {
+        return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
+    }
+
+    // Starts the app, waits for the hand-over and lets the main screen settle.
+    static bool startAndHandOver(QmlFixture &fixture)
+    {
+        if (!fixture.showApp({1280, 720}))
+            return false;
+        if (!QTest::qWaitFor([&] { return currentPage(fixture) && currentPage(fixture)->objectName() == u"mainRoute"; }))
+            return false;
+        QmlFixture::settle(300); // the page transition
+        return true;
+    }
+
+    // Nothing but the desk's own window is on screen: no error dialog, no second window.
+    static void verifyOnlyTheDeskIsShown(QmlFixture &fixture)
+    {
+        QList<QWindow *> shown;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible())
+                shown.append(window);
+        }
+        QCOMPARE(shown, QList<QWindow *>{fixture.window()});
+        QVERIFY(!fixture.findInWindow(u"snackBar"_s)); // no notice either
+    }
+
+    // Light pixels (a white stroke, or its anti-aliased edge) in an item's box of the frame.
+    static int lightPixels(const QImage &frame, QQuickItem *item)
+    {
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        int count = 0;
+        for (qreal y = box.top(); y < box.bottom(); ++y)
+            for (qreal x = box.left(); x < box.right(); ++x)
+                count += QmlFixture::pixel(frame, {x, y}).lightness() > 160;
+        return count;
+    }
+
+    static QQuickItem *menuEntryIcon(QmlFixture &fixture, const QString &title)
+    {
+        for (QObject *object : fixture.findAllInWindow(u"entryIcon"_s)) {
+            auto *icon = qobject_cast<QQuickItem *>(object);
+            if (icon->parentItem()->parentItem()->property("title").toString() == title)
+                return icon;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::initApplication();
+        HandOver::setDelayForTesting(shortDelay);
+        QmlFixture fixture;
+        QVERIFY(startAndHandOver(fixture));
+        m_usual = mainScreenAsShown(fixture);
+        QVERIFY(m_usual.size() > 20);
+    }
+    void init()
+    {
+        TestSupport::failOnAnyWarning();
+        HandOver::setDelayForTesting(shortDelay);
+    }
+
+    void pictureMissingOrCorrupt_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("corrupt");
+        QTest::addColumn<QString>("shownIn");
+        QTest::addColumn<QColor>("background");
+        QTest::addRow("apartment picture missing") << u"header.png"_s << false << u"apartmentPicture"_s << Theme::highlightGrey();
+        QTest::addRow("apartment picture corrupt") << u"header.png"_s << true << u"apartmentPicture"_s << Theme::highlightGrey();
+        QTest::addRow("logo missing") << u"logo.png"_s << false << u"logo"_s << Theme::white();
+        QTest::addRow("logo corrupt") << u"logo.png"_s << true << u"logo"_s << Theme::white();
+        QTest::addRow("first thumbnail missing") << u"up1.png"_s << false << u"bookingCard0"_s << Theme::highlightGrey();
+        QTest::addRow("splash picture corrupt") << u"bg.png"_s << true << QString() << QColor();
+    }
+
+    // Where the picture would be, its background shows; everything else is where it always is.
+    void pictureMissingOrCorrupt()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, corrupt);
+        QFETCH(QString, shownIn);
+        QFETCH(QColor, background);
+
+        QTemporaryDir dir;
+        QUrl replacement = QUrl(u"qrc:/assets/img/missing-"_s + picture);
+        if (corrupt) {
+            // The first bytes of the real file: a picture cut short.
+            QFile original(u":/assets/img/"_s + picture);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QFile cut(dir.filePath(picture));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(original.read(120));
+            cut.close();
+            replacement = QUrl::fromLocalFile(cut.fileName());
+        }
+        const QString reason = corrupt ? u"Error decoding"_s : u"Cannot open"_s;
+        ExpectedMessages console({{QString(), QRegularExpression(u"QML \\w*Image: "_s + reason + u": "_s
+                                                                + QRegularExpression::escape(replacement.toString()))}});
+
+        QmlFixture fixture;
+        fixture.redirectUrl(QUrl(u"qrc:/assets/img/"_s + picture), replacement);
+        QVERIFY(startAndHandOver(fixture));
+        QVERIFY2(console.count(0) > 0, "the fault is reported on the console");
+        verifyOnlyTheDeskIsShown(fixture);
+        QCOMPARE(mainScreenAsShown(fixture), m_usual);
+        if (shownIn.isEmpty())
+            return;
+
+        QQuickItem *item = fixture.findInWindow(shownIn);
+        if (shownIn.startsWith(u"bookingCard"))
+            item = item->findChild<QQuickItem *>(u"thumbnail"_s);
+        QVERIFY(item);
+        const QImage frame = fixture.grab();
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        const QColor seen = QmlFixture::pixel(frame, box.center());
+        QVERIFY2(std::abs(seen.red() - background.red()) <= 2 && std::abs(seen.green() - background.green()) <= 2
+                     && std::abs(seen.blue() - background.blue()) <= 2,
+                 qPrintable(seen.name()));
+    }
+
+    void drawingCorrupt_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QString>("message"); // ours; the drawing parser may add its own
+        QTest::addRow("cut short") << u"truncated.svg"_s << u"icon file is not a valid drawing"_s;
+        QTest::addRow("not a drawing") << u"garbage.svg"_s << u"icon file is not a valid drawing"_s;
+        QTest::addRow("empty file") << u"empty.svg"_s << u"icon file is not a valid drawing"_s;
+        QTest::addRow("absurd view box") << u"huge-viewbox.svg"_s << u"icon file has an unusable view box"_s;
+        QTest::addRow("missing") << u"no-such-drawing.svg"_s << u"icon file not found"_s;
+    }
+
+    // A broken drawing leaves its entry's icon box empty; the other entries keep their icons.
+    void drawingCorrupt()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QString, message);
+        const QString broken = u"tests/faults/"_s + drawing;
+        ExpectedMessages console({{u"harrowlane.images"_s, QRegularExpression(message + u".*"_s + QRegularExpression::escape(broken))},
+                                  {u"qt.svg"_s, QRegularExpression(u".*"_s)}});
+
+        QmlFixture fixture;
+        fixture.redirectUrl(TintedSvgProvider::url(Qt::white, u"assets/icons/menu_task.svg"_s),
+                            TintedSvgProvider::url(Qt::white, broken));
+        QVERIFY(startAndHandOver(fixture));
+        QVERIFY2(console.count(0) > 0, "the fault is reported on the console");
+        verifyOnlyTheDeskIsShown(fixture);
+        QCOMPARE(mainScreenAsShown(fixture), m_usual);
+
+        const QImage frame = fixture.grab();
+        QQuickItem *brokenIcon = menuEntryIcon(fixture, u"Appointments"_s);
+        QVERIFY(brokenIcon);
+        QCOMPARE(brokenIcon->height(), 16.0);
+        QCOMPARE(lightPixels(frame, brokenIcon), 0);
+        for (const QString &title : {u"Dashbord"_s, u"View Listings"_s, u"Settings"_s})
+            QVERIFY2(lightPixels(frame, menuEntryIcon(fixture, title)) > 5, qPrintable(title));
+    }
+
+    void windowRequestsFail_data()
+    {
+        QTest::addColumn<bool>("windowGone");
+        QTest::addRow("no window") << false;
+        QTest::addRow("window gone before the requests arrive") << true;
+    }
+
+    // The desk asks for its caption and minimum size as it always does; the requests fail.
+    void windowRequestsFail()
+    {
+        QFETCH(bool, windowGone);
+        WindowService service;
+        Startup::requestWindowSetup(service);
+        QSignalSpy settled(&service, &WindowService::requestsSettled);
+        auto elsewhere = std::make_unique<QWindow>();
+        service.attach(windowGone ? elsewhere.get() : nullptr);
+        elsewhere.reset();
+        QTest::ignoreMessage(QtWarningMsg, "could not set the window title: there is no window");
+        QTest::ignoreMessage(QtWarningMsg, "could not set the minimum window size: there is no window");
+
+        QmlFixture fixture;
+        QVERIFY(startAndHandOver(fixture));
+        QCOMPARE(settled.size(), 1);
+        verifyOnlyTheDeskIsShown(fixture);
+        QCOMPARE(fixture.window()->title(), QString());
+        QCOMPARE(mainScreenAsShown(fixture), m_usual);
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"

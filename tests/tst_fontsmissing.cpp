@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
+#include "handover.h"
+#include "qmlfixture.h"
+#include "startup.h"
+#include "theme.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The desk in a process whose bundled typefaces could not be registered: every font file is
+// missing. The desk says so on the console, falls back to the platform's face and otherwise
+// starts, hands over and lays out as always.
+class TestFontsMissing : public QObject
+{
+    Q_OBJECT
+
+    static QQuickItem *currentPage(QmlFixture &fixture)
+    {
+        return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
+    }
+
+    // Dark pixels in an item's box: text drawn in some face.
+    static int inkedPixels(const QImage &frame, QQuickItem *item)
+    {
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        int count = 0;
+        for (qreal y = box.top(); y < box.bottom(); ++y)
+            for (qreal x = box.left(); x < box.right(); ++x)
+                count += QmlFixture::pixel(frame, {x, y}).lightness() < 200;
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // As TestSupport::initApplication() does, except that the typefaces are not there.
+        Startup::configureApplication();
+        QStringList missing;
+        for (const QString &file : TypefaceService::bundledFonts())
+            missing << u"/nonexistent/fonts/"_s + file.section(u'/', -1);
+        ExpectedMessages console({{u"harrowlane.typeface"_s, QRegularExpression(u"could not register the font /nonexistent/fonts/.*\\.ttf - using the default face"_s)}});
+        Startup::registerTypefaces(missing);
+        QCOMPARE(console.count(0), int(missing.size()));
+        // The desk's own later registration (after the splash's first frame) changes nothing.
+        const QStringList families = QFontDatabase::families();
+        Startup::registerTypefaces();
+        QCOMPARE(QFontDatabase::families(), families);
+    }
+    void init()
+    {
+        TestSupport::failOnAnyWarning();
+        HandOver::setDelayForTesting(300);
+    }
+
+    void startsAndHandsOver()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showApp({1280, 720}));
+        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QmlFixture::settle(300);
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");
+
+        // Everything of fixed size is where it always is.
+        QCOMPARE(fixture.findInWindow(u"sideColumn"_s)->width(), 1280 / 6.0);
+        QCOMPARE(fixture.findInWindow(u"detailPanel"_s)->height(), 630.0);
+        QCOMPARE(fixture.findInWindow(u"headerBar"_s)->height(), 50.0);
+        QCOMPARE(fixture.findInWindow(u"bookingScreen"_s)->x(), 1280 / 6.0);
+
+        // The texts are there, drawn in the fallback face.
+        auto *number = fixture.findInWindow(u"headerNumber"_s);
+        auto *heading = fixture.findInWindow(u"guestHeading"_s);
+        auto *card = fixture.findInWindow(u"bookingCard0"_s);
+        QCOMPARE(number->property("text").toString(), u'#' + card->property("bookingNumber").toString());
+        QCOMPARE(heading->property("text").toString(), card->property("guestName").toString());
+        const QImage frame = fixture.grab();
+        QVERIFY(inkedPixels(frame, number) > 10);
+        QVERIFY(inkedPixels(frame, fixture.findInWindow(u"greeting"_s)) > 10);
+        QCOMPARE(QmlFixture::pixel(frame, {5, 700}), Theme::navy());
+
+        // Selecting another booking still works.
+        auto *second = fixture.findInWindow(u"bookingCard1"_s);
+        fixture.click(second);
+        QTRY_COMPARE(number->property("text").toString(), u'#' + second->property("bookingNumber").toString());
+    }
+};
+
+QTEST_MAIN(TestFontsMissing)
+#include "tst_fontsmissing.moc"

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include "qmlfixture.h"
+#include "theme.h"
+#include "tintedsvgprovider.h"
+
+#include <QMutex>
+#include <QQmlEngine>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desk's tinted-icon provider, noting the raster size each drawing is asked for. With
+// `scaleUp` it draws at the logical size and scales that up to the size asked for: the blurry
+// icon a raster made for ratio 1 gives, to show that the sharpness check can tell.
+class RecordingProvider : public TintedSvgProvider
+{
+public:
+    explicit RecordingProvider(bool scaleUp = false)
+        : m_scaleUp(scaleUp)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        {
+            QMutexLocker lock(&m_sizesMutex);
+            m_sizes.append(requestedSize);
+        }
+        if (!m_scaleUp)
+            return TintedSvgProvider::requestImage(id, size, requestedSize);
+        const QImage logical = TintedSvgProvider::requestImage(id, nullptr, QSize(0, 16));
+        const QImage image = logical.scaledToHeight(requestedSize.height(), Qt::SmoothTransformation);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+    QList<QSize> sizes() const
+    {
+        QMutexLocker lock(&m_sizesMutex);
+        return m_sizes;
+    }
+
+private:
+    bool m_scaleUp;
+    mutable QMutex m_sizesMutex;
+    QList<QSize> m_sizes;
+};
+
+RecordingProvider *installRecordingProvider(QmlFixture &fixture, bool scaleUp = false)
+{
+    auto *provider = new RecordingProvider(scaleUp);
+    fixture.engine().removeImageProvider(QString(TintedSvgProvider::providerId));
+    fixture.engine().addImageProvider(QString(TintedSvgProvider::providerId), provider);
+    return provider;
+}
+
+} // namespace
+
+// The desk on screens of device pixel ratio 1, 1.5 and 2 (the process runs once per ratio, with
+// QT_SCALE_FACTOR set): the same layout in logical pixels, icons drawn at the device's resolution.
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+    qreal m_ratio = 1;
+
+    // The visible white menu icons.
+    static QList<QQuickItem *> menuIcons(QmlFixture &fixture)
+    {
+        QList<QQuickItem *> icons;
+        for (QObject *object : fixture.findAllInWindow(u"entryIcon"_s)) {
+            auto *icon = qobject_cast<QQuickItem *>(object);
+            if (icon->isVisible())
+                icons.append(icon);
+        }
+        return icons;
+    }
+
+    // Pure white device pixels of the frame inside `box` (logical) that touch a pure navy one,
+    // sideways or diagonally:
+    // the edge of a drawing rasterised at the device's resolution. A raster scaled up from the
+    // logical size blurs every edge into in-between greys, so it has none.
+    static int sharpEdgePixels(const QImage &frame, QRectF box)
+    {
+        const QRect device = QRectF(box.topLeft() * frame.devicePixelRatio(), box.size() * frame.devicePixelRatio())
+                                 .toAlignedRect()
+                                 .intersected(frame.rect().adjusted(1, 1, -1, -1));
+        const QRgb white = Theme::white().rgb();
+        const QRgb navy = Theme::navy().rgb();
+        int count = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (frame.pixel(x, y) != white)
+                    continue;
+                bool touches = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        touches = touches || frame.pixel(x + dx, y + dy) == navy;
+                count += touches;
+            }
+        }
+        return count;
+    }
+
+    static int sharpEdgePixels(QmlFixture &fixture, const QImage &frame)
+    {
+        int count = 0;
+        for (QQuickItem *icon : menuIcons(fixture))
+            count += sharpEdgePixels(frame, icon->mapRectToScene(icon->boundingRect()));
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::initApplication();
+        m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
+        QVERIFY(m_ratio >= 1);
+    }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    // The process really runs at the ratio it was started for.
+    void windowRatio()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1200, 720}));
+        QCOMPARE(fixture.window()->devicePixelRatio(), m_ratio);
+        const QImage frame = fixture.grab();
+        QCOMPARE(frame.devicePixelRatio(), m_ratio);
+        QCOMPARE(frame.size(), (QSizeF(1200, 720) * m_ratio).toSize());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addRow("fixed column at 1200") << 1200.0;
+        QTest::addRow("fixed column at 1920") << 1920.0;
+        QTest::addRow("drawer at 1000") << 1000.0;
+    }
+
+    // Every ratio lays the desk out alike in logical pixels.
+    void layout()
+    {
+        QFETCH(qreal, width);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({width, 720}));
+        const bool wide = width >= 1100;
+        const qreal column = wide ? width / 6 : 0;
+
+        auto *desk = fixture.find(u"bookingScreen"_s);
+        QCOMPARE(desk->x(), column);
+        QCOMPARE(desk->width(), width - column);
+        if (wide)
+            QCOMPARE(fixture.find(u"sideColumn"_s)->width(), width / 6);
+
+        auto *header = fixture.find(u"headerBar"_s);
+        auto *panel = fixture.find(u"detailPanel"_s);
+        const qreal listWidth = (width - column) * 3 / 8;
+        QCOMPARE(header->mapRectToScene(header->boundingRect()), QRectF(column + listWidth, 0, width - column - listWidth, 50));
+        QCOMPARE(panel->mapRectToScene(panel->boundingRect()), QRectF(column + listWidth, 0, width - column - listWidth, 630));
+        auto *card = fixture.find(u"bookingCard0"_s);
+        QCOMPARE(card->mapToScene({0, 0}).x(), column);
+        QCOMPARE(card->width(), listWidth);
+
+        // What a user sees where: the navy column (or none), the selected card's grey, the panel.
+        const QImage frame = fixture.grab();
+        QCOMPARE(QmlFixture::pixel(frame, {5, 700}), wide ? Theme::navy() : Theme::white());
+        QCOMPARE(QmlFixture::pixel(frame, card->mapToScene({card->width() - 3, 3})), Theme::highlightGrey());
+        QCOMPARE(QmlFixture::pixel(frame, {width - 3, 600}), Theme::panelGrey());
+    }
+
+    // The menu's drawings are asked for at the device's resolution and drawn crisp there.
+    void iconsAtTheDeviceResolution()
+    {
+        QmlFixture fixture;
+        RecordingProvider *provider = installRecordingProvider(fixture);
+        QVERIFY(fixture.showMainScreen({1200, 720}));
+        const QList<QQuickItem *> icons = menuIcons(fixture);
+        QCOMPARE(icons.size(), 7);
+        const int deviceHeight = qRound(16 * m_ratio);
+        QVERIFY(!provider->sizes().isEmpty());
+        for (const QSize &size : provider->sizes())
+            QCOMPARE(size.height(), deviceHeight);
+        for (QQuickItem *icon : icons) {
+            QCOMPARE(icon->height(), 16.0); // the logical size stays
+            QCOMPARE(icon->width(), 16.0);
+        }
+        const QImage frame = fixture.grab();
+        const int sharp = sharpEdgePixels(fixture, frame);
+        QVERIFY2(sharp >= 20, qPrintable(u"%1 sharp edge pixels"_s.arg(sharp)));
+        if (m_ratio == 2) {
+            for (QQuickItem *icon : icons)
+                QVERIFY2(sharpEdgePixels(frame, icon->mapRectToScene(icon->boundingRect())) > 0,
+                         qPrintable(icon->parentItem()->parentItem()->property("title").toString()));
+        }
+    }
+
+    // The control: the same icons drawn at their logical size and scaled up by the scene show
+    // no sharp edge at a ratio above 1.
+    void scaledUpIconsAreBlurred()
+    {
+        if (m_ratio == 1)
+            QSKIP("nothing is scaled at ratio 1");
+        QmlFixture fixture;
+        installRecordingProvider(fixture, true);
+        QVERIFY(fixture.showMainScreen({1200, 720}));
+        QCOMPARE(menuIcons(fixture).size(), 7);
+        QCOMPARE(sharpEdgePixels(fixture, fixture.grab()), 0);
+    }
+};
+
+QTEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"
