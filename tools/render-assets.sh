@@ -23,14 +23,17 @@ render() {
 }
 
 img=assets/img
-render "$img/src/bg.svg"     "$img/bg.png"     1600 900
+# The splash picture is drawn at the desk's default window size, so it shows unscaled there.
+render "$img/src/bg.svg"     "$img/bg.png"     1280 720
 for i in 1 2 3 4 5; do
   render "$img/src/up$i.svg" "$img/up$i.png"   160 120
 done
 render "$img/src/header.svg" "$img/header.png" 600 400
 render "$img/src/logo.svg"   "$img/logo.png"   100 100
-# The desk decodes these while it starts and hands over: unfiltered rows decode faster.
-python3 "$root/tools/png-unfiltered.py" "$root/$img"/*.png
+# The desk decodes these while it starts and hands over: unfiltered rows decode faster, and the
+# splash picture, decoded before the first frame, is stored as a palette of its own colours.
+python3 "$root/tools/png-unfiltered.py" "$root/$img"/{header,logo,up1,up2,up3,up4,up5}.png
+python3 "$root/tools/png-palette.py" "$root/$img/bg.png"
 
 icon=dist/linux/icons
 for n in 16 24 32 48 64 128 256; do
