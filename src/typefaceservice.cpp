@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 Q_LOGGING_CATEGORY(lcTypeface, "harrowlane.typeface")
 
@@ -18,11 +19,28 @@ QStringList TypefaceService::bundledFonts()
     };
 }
 
+namespace {
+
+// A face compiled into the binary uncompressed is read where it lies: registering it by path
+// would copy the whole file onto the heap for the rest of the run, where the font engines only
+// ever read a few of its tables.
+int registerFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
+
 int TypefaceService::registerFonts(const QStringList &paths)
 {
     int registered = 0;
     for (const QString &path : paths) {
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        if (registerFont(path) < 0)
             qCWarning(lcTypeface).noquote() << "could not register the font" << path << "- using the default face";
         else
             ++registered;
