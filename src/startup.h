@@ -16,7 +16,7 @@ namespace Startup {
 
 // The desk's name on the desktop: its desktop entry's file name, its AppStream id and its
 // Wayland app id, so a shell finds the entry, and with it the icon, for the desk's window.
-inline constexpr QLatin1StringView applicationId{"com.harrowlane.Desk"};
+inline constexpr QLatin1StringView applicationId{"com.harrowlane.desk"};
 
 // Application-wide: identity and window icon, Material style, the en_US locale and the text type.
 // Call once, after the QGuiApplication exists and before any QML is loaded.

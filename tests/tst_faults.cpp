@@ -33,6 +33,12 @@ class TestFaults : public QObject
         QRectF box;
         QString text;
         bool operator==(const Shown &) const = default;
+        friend char *toString(const Shown &shown)
+        {
+            return QTest::toString(u"%1 at %2,%3 %4 x %5 \"%6\""_s.arg(shown.name)
+                                       .arg(shown.box.x()).arg(shown.box.y()).arg(shown.box.width())
+                                       .arg(shown.box.height()).arg(shown.text));
+        }
     };
     QList<Shown> m_usual; // the main screen of a start without any fault
 
@@ -61,14 +67,18 @@ class TestFaults : public QObject
         return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
     }
 
-    // Starts the app, waits for the hand-over and lets the main screen settle.
+    // Starts the app, waits for the hand-over and its page transition to end.
     static bool startAndHandOver(QmlFixture &fixture)
     {
         if (!fixture.showApp({1280, 720}))
             return false;
-        if (!QTest::qWaitFor([&] { return currentPage(fixture) && currentPage(fixture)->objectName() == u"mainRoute"; }))
+        QObject *stack = fixture.findObjectInWindow(u"navigation"_s);
+        if (!QTest::qWaitFor([&] {
+                return currentPage(fixture) && currentPage(fixture)->objectName() == u"mainRoute"
+                       && !stack->property("busy").toBool();
+            }))
             return false;
-        QmlFixture::settle(300); // the page transition
+        QmlFixture::settle(100);
         return true;
     }
 

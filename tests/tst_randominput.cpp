@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 
 #include <deque>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -260,7 +259,6 @@ private Q_SLOTS:
         m_seed = qEnvironmentVariable("HARROWLANE_SEED").toUInt(&given);
         if (!given)
             m_seed = QRandomGenerator::global()->generate();
-        m_random.seed(m_seed);
         qInfo().noquote() << "random input seed" << m_seed << "- replay with HARROWLANE_SEED=" + QString::number(m_seed);
     }
     void init() { TestSupport::failOnAnyWarning(); }
@@ -275,11 +273,15 @@ private Q_SLOTS:
         auto *stack = fixture.findObjectInWindow(u"navigation"_s);
         const auto current = [stack] { return stack->property("currentItem").value<QQuickItem *>(); };
 
-        // Input on the splash changes nothing about the hand-over.
+        // Input on the splash changes nothing about the hand-over. How many events fit in the
+        // splash depends on the machine, so they draw from a generator of their own, and the
+        // desk's events are the same for a seed whatever the splash took.
+        m_random.seed(m_seed ^ 0x5EED5u);
         while (current() && current()->objectName() == u"splashPage") {
             sendRandomEvent();
             QTest::qWait(5);
         }
+        m_random.seed(m_seed);
         QTRY_COMPARE(current()->objectName(), u"mainRoute");
         QTRY_VERIFY(cards().size() > 1);
         verifyInvariants(0);

@@ -19,6 +19,9 @@ class TestSplash : public QObject
     Q_OBJECT
 
     static constexpr int shortDelay = 400;
+    // For tests that take the splash away before the delay ends: long enough for the page to be
+    // built first even on a slow (sanitizer) build of a busy machine.
+    static constexpr int takenAwayDelay = 1500;
     // For tests about the splash itself: the hand-over stays pending until the process ends.
     static constexpr int neverDuringTheTest = 3'600'000;
 
@@ -186,7 +189,7 @@ private Q_SLOTS:
     // A splash page that has left the window when its delay ends does not hand over.
     void abandonedWhenTheSplashHasLeft()
     {
-        HandOver::setDelayForTesting(shortDelay);
+        HandOver::setDelayForTesting(takenAwayDelay);
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: SplashPage { nextRoute: Component { Item { objectName: 'next' } } }\n"
@@ -196,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(splash);
         splash->setParentItem(nullptr);
         QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(shortDelay + 200);
+        QTest::qWait(takenAwayDelay + 500);
         QCOMPARE(fixture.root()->property("currentItem").value<QQuickItem *>(), splash);
         QVERIFY(!fixture.root()->findChild<QObject *>(u"next"_s));
     }
@@ -204,7 +207,7 @@ private Q_SLOTS:
     // The delay is never cancelled: a splash destroyed before it ends is reported when it fires.
     void abandonedWhenTheSplashIsGone()
     {
-        HandOver::setDelayForTesting(shortDelay);
+        HandOver::setDelayForTesting(takenAwayDelay);
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: Component { SplashPage { nextRoute: Component { Item {} } } }\n"
@@ -212,7 +215,7 @@ private Q_SLOTS:
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");
         QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(shortDelay + 200);
+        QTest::qWait(takenAwayDelay + 500);
         QCOMPARE(fixture.root()->property("depth").toInt(), 0);
     }
 };

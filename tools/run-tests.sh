@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets up the machine if needed, builds Harrowlane desk with its tests and runs the whole suite.
+# Sets up the machine if needed, builds Harrowlane desk with its tests and runs the whole suite:
+# first as the desk ships, then built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 "$@"
+
+cd "$root"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan "$@"

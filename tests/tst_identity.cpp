@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "qmlfixture.h"
+#include "startup.h"
+#include "theme.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// How the desktop knows the desk: the desktop file name its windows carry, which must name the
+// installed desktop entry and metainfo, and the icon its windows show.
+class TestIdentity : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::initApplication(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    void desktopFileName()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), u"com.harrowlane.desk");
+        const QString dist = QStringLiteral(HARROWLANE_SOURCE_DIR "/dist/linux/") + QGuiApplication::desktopFileName();
+        QVERIFY(QFile::exists(dist + u".desktop"_s));
+        QVERIFY(QFile::exists(dist + u".metainfo.xml.in"_s));
+        QCOMPARE(QCoreApplication::applicationName(), u"Harrowlane"); // the X11 window class
+    }
+
+    void windowIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    // Each drawn size is there as drawn: the navy tile with the white roof.
+    void windowIcon()
+    {
+        QFETCH(int, size);
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        const QColor tile = image.pixelColor(size / 2, size * 14 / 100);
+        QVERIFY2(std::abs(tile.red() - Theme::navy().red()) <= 8 && std::abs(tile.blue() - Theme::navy().blue()) <= 8,
+                 qPrintable(tile.name()));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // the rounded corner
+    }
+
+    // The app's window shows the desk's icon.
+    void appWindowIcon()
+    {
+        QmlFixture fixture;
+        QQuickWindow *window = fixture.showApp({1280, 720});
+        QVERIFY(window);
+        QCOMPARE(window->icon().availableSizes(), QGuiApplication::windowIcon().availableSizes());
+    }
+};
+
+QTEST_MAIN(TestIdentity)
+#include "tst_identity.moc"
