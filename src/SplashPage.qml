@@ -14,12 +14,45 @@ Page {
     property var nextRouteProperties: ({})
 
     Image {
+        id: picture
         objectName: "splashPicture"
         anchors.fill: parent
         source: "qrc:/assets/img/bg.png"
         fillMode: Image.PreserveAspectCrop
         cache: false
         Accessible.ignored: true
+    }
+
+    // One of each kind of thing the next route's first frames draw (text, a rounded edge, a
+    // translucent picture), made once the route is compiled and drawn behind the opaque picture
+    // only while the picture is shown: the graphics driver compiles their shaders during the
+    // splash instead of during the hand-over, and nothing of them is ever seen.
+    Loader {
+        z: -1
+        active: picture.status === Image.Ready && splashPage.nextRoute.status === Component.Ready
+        visible: splashPage.StackView.status === StackView.Active
+        opacity: 0.5
+        Accessible.ignored: true
+        sourceComponent: Item {
+            Text {
+                text: "Ag"
+                font: Theme.bodyMedium
+            }
+            Rectangle {
+                x: 30
+                width: 10
+                height: 10
+                radius: 5
+                color: Theme.blue
+            }
+            Image {
+                x: 50
+                width: 10
+                height: 10
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/assets/img/logo.png"
+            }
+        }
     }
 
     FoldingCube {
