@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 // The desk in a process whose bundled typefaces could not be registered: every font file is
@@ -61,7 +63,9 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showApp({1280, 720}));
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
-        QmlFixture::settle(300);
+        // The page transition has ended.
+        QTRY_VERIFY(!fixture.findObjectInWindow(u"navigation"_s)->property("busy").toBool());
+        QmlFixture::settle(100);
         for (QWindow *window : QGuiApplication::topLevelWindows())
             QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");
 
@@ -80,7 +84,11 @@ private Q_SLOTS:
         const QImage frame = fixture.grab();
         QVERIFY(inkedPixels(frame, number) > 10);
         QVERIFY(inkedPixels(frame, fixture.findInWindow(u"greeting"_s)) > 10);
-        QCOMPARE(QmlFixture::pixel(frame, {5, 700}), Theme::navy());
+        // (within a step: the page's fade-in may leave its last step's opacity in the frame)
+        const QColor column = QmlFixture::pixel(frame, {5, 700});
+        QVERIFY2(std::abs(column.red() - Theme::navy().red()) <= 2 && std::abs(column.green() - Theme::navy().green()) <= 2
+                     && std::abs(column.blue() - Theme::navy().blue()) <= 2,
+                 qPrintable(column.name()));
 
         // Selecting another booking still works.
         auto *second = fixture.findInWindow(u"bookingCard1"_s);
