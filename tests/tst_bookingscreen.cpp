@@ -188,6 +188,26 @@ private Q_SLOTS:
         QCOMPARE(fixture.find<QObject>(u"messenger"_s)->property("phase").toInt(), 0);
     }
 
+    // A press shows its ink inside the pressed card only, never over its neighbours.
+    void pressInkStaysInItsCard()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        QQuickItem *pressed = card(fixture, 2);
+        const QPoint at = pressed->mapToScene({pressed->width() / 2, pressed->height() / 2}).toPoint();
+        QTest::mousePress(fixture.window(), Qt::LeftButton, {}, at);
+        QTest::qWait(300);
+        const QImage frame = fixture.grab();
+        QTest::mouseRelease(fixture.window(), Qt::LeftButton, {}, at);
+
+        QVERIFY(QmlFixture::pixel(frame, QPointF(at) + QPointF(30, 0)) != Theme::white());
+        for (int neighbour : {1, 3}) {
+            QQuickItem *other = card(fixture, neighbour);
+            for (qreal x : {other->width() / 4, other->width() / 2, other->width() * 3 / 4})
+                QCOMPARE(QmlFixture::pixel(frame, other->mapToScene({x, neighbour == 1 ? other->height() - 4 : 4})), Theme::white());
+        }
+    }
+
     // What is typed stays in the reply field, whichever booking is selected.
     void replyTextSurvivesSelection()
     {

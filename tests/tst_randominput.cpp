@@ -210,7 +210,7 @@ class TestRandomInput : public QObject
     }
 
     // Where nothing covers a card, its background shows: grey for the selected one, white for
-    // the others, never the other way round. A card with the keyboard focus wears its focus ink
+    // the others, and no ink left behind. A card with the keyboard focus wears its focus ink
     // and is left out. The probes are placed anew on each look, in case the layout is still
     // following the last resize.
     void verifyCardColours(int eventIndex)
@@ -239,9 +239,8 @@ class TestRandomInput : public QObject
                 ++probed;
                 const bool selected = card->property("selected").toBool();
                 const QColor seen = QmlFixture::pixel(frame, at);
-                // The highlight on the wrong card, or missing from the selected one. (Press ink
-                // that outlives a gesture the drawer took over tints a card in neither colour.)
-                if ((selected && seen == Theme::white()) || (!selected && seen == Theme::highlightGrey()))
+                // Exactly the selected card is grey, and no ink is left over on any card.
+                if (seen != (selected ? Theme::highlightGrey() : Theme::white()))
                     wrong << u"%1 at %2,%3 on the %4 card"_s.arg(seen.name()).arg(at.x()).arg(at.y())
                                  .arg(selected ? u"selected"_s : u"unselected"_s);
             }

@@ -7,21 +7,39 @@ import Harrowlane
 
 // Material ink for a control's background: the hover highlight, the press ripple and the
 // keyboard-focus ring, kept inside the control's box.
-Ripple {
+Item {
     id: ink
 
     required property T.AbstractButton control
     // Rounds both the ink's clip and the focus ring.
     property real cornerRadius: 0
+    property color color: control.Material.rippleColor
+
+    readonly property bool highlighted: control.enabled && (control.down || control.visualFocus || control.hovered)
+    // The software renderer draws the ripple's waves and highlight away from their item, so
+    // there the ink is a plain highlight.
+    readonly property bool drawsRipples: GraphicsInfo.api !== GraphicsInfo.Software
 
     clip: true
-    clipRadius: cornerRadius
     width: parent.width
     height: parent.height
-    pressed: control.pressed
-    anchor: control
-    active: control.enabled && (control.down || control.visualFocus || control.hovered)
-    color: control.Material.rippleColor
+
+    Ripple {
+        anchors.fill: parent
+        visible: ink.drawsRipples
+        clipRadius: ink.cornerRadius
+        pressed: ink.control.pressed
+        anchor: ink.control
+        active: ink.highlighted
+        color: ink.color
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !ink.drawsRipples && ink.highlighted
+        radius: ink.cornerRadius
+        color: ink.color
+    }
 
     FocusRing {
         control: ink.control
