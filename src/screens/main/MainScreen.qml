@@ -15,6 +15,8 @@ Page {
     required property SnackBarMessenger messenger
 
     readonly property bool wide: Responsive.isDesktop(width)
+    // Until the frame has its size it has no layout, so no menu is built only to be replaced.
+    readonly property bool laidOut: width > 0
 
     FrameKey.key: controller.frameKey
     FrameKey.drawer: drawerLoader.item
@@ -41,7 +43,7 @@ Page {
 
     Loader {
         id: drawerLoader
-        active: !frame.wide
+        active: frame.laidOut && !frame.wide
         sourceComponent: Drawer {
             objectName: "sideDrawer"
             width: Math.min(Theme.drawerWidth, frame.width)
