@@ -2,7 +2,6 @@
 // The desk itself, started exactly as main.cpp starts it, with the benchmark's clocks attached.
 #include "handover.h"
 #include "probe.h"
-#include "signedinuser.h"
 #include "snackbarmessenger.h"
 #include "startup.h"
 #include "windowservice.h"
@@ -140,8 +139,7 @@ int main(int argc, char *argv[])
     Startup::configureApplication();
 
     WindowService windowService;
-    windowService.requestTitle(SignedInUser::name());
-    windowService.requestMinimumSize(QSize(1264, 720));
+    Startup::requestWindowSetup(windowService);
 
     QQmlApplicationEngine engine;
     Startup::configureEngine(engine);

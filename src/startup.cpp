@@ -16,7 +16,6 @@ void Startup::configureApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Harrowlane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HARROWLANE_VERSION));
     QGuiApplication::setDesktopFileName(QString(applicationId));
-    QGuiApplication::setWindowIcon(applicationIcon());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Hinted glyphs keep the desk's 10 to 13 pixel labels crisp.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
@@ -44,11 +43,10 @@ void Startup::registerTypefaces(const QStringList &files)
 
 void Startup::requestWindowSetup(WindowService &service)
 {
+    service.requestIcon(applicationIcon());
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
     service.requestTitle(SignedInUser::name());
     service.requestMinimumSize(QSize(1264, 720));
-#else
-    Q_UNUSED(service)
 #endif
 }
 

@@ -18,7 +18,7 @@ namespace Startup {
 // Wayland app id, so a shell finds the entry, and with it the icon, for the desk's window.
 inline constexpr QLatin1StringView applicationId{"com.harrowlane.desk"};
 
-// Application-wide: identity and window icon, Material style, the en_US locale and the text type.
+// Application-wide: identity, Material style, the en_US locale and the text type.
 // Call once, after the QGuiApplication exists and before any QML is loaded.
 void configureApplication();
 
@@ -30,7 +30,7 @@ QIcon applicationIcon();
 // (see PreparedRoute).
 void registerTypefaces(const QStringList &files = TypefaceService::bundledFonts());
 
-// The desktop window's caption and minimum size, as the desk asks for them.
+// The desktop window's icon, caption and minimum size, as the desk asks for them.
 void requestWindowSetup(WindowService &service);
 
 // Per engine: the module import path and the tinted-icon image provider (owned by the engine).

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QQuickWindow>
 
 Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window")
 
@@ -30,6 +31,12 @@ void WindowService::requestMinimumSize(QSize size)
     scheduleApply();
 }
 
+void WindowService::requestIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    scheduleApply();
+}
+
 void WindowService::attach(QWindow *window)
 {
     m_window = window;
@@ -37,9 +44,22 @@ void WindowService::attach(QWindow *window)
     scheduleApply();
 }
 
+void WindowService::applyIcon(const QIcon &icon)
+{
+    const auto setIcon = [window = m_window, icon] {
+        if (window)
+            window->setIcon(icon);
+    };
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(m_window.data()))
+        connect(quickWindow, &QQuickWindow::frameSwapped, this, setIcon,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        setIcon();
+}
+
 void WindowService::scheduleApply()
 {
-    if (!m_attached || m_applyScheduled || (!m_title && !m_minimumSize))
+    if (!m_attached || m_applyScheduled || (!m_title && !m_minimumSize && !m_icon))
         return;
     m_applyScheduled = true;
     QMetaObject::invokeMethod(this, &WindowService::apply, Qt::QueuedConnection);
@@ -53,7 +73,11 @@ void WindowService::apply()
             qCWarning(lcWindow) << "could not set the window title: there is no window";
         if (m_minimumSize)
             qCWarning(lcWindow) << "could not set the minimum window size: there is no window";
+        if (m_icon)
+            qCWarning(lcWindow) << "could not set the window icon: there is no window";
     } else {
+        if (m_icon)
+            applyIcon(*m_icon);
         if (m_title)
             m_window->setTitle(*m_title);
         if (m_minimumSize && platformManagesWindows()) {
@@ -64,5 +88,6 @@ void WindowService::apply()
     }
     m_title.reset();
     m_minimumSize.reset();
+    m_icon.reset();
     Q_EMIT requestsSettled();
 }

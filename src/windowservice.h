@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -22,6 +23,9 @@ public:
 
     void requestTitle(const QString &title);
     void requestMinimumSize(QSize size);
+    // The window's icon. A Qt Quick window gets it once its first frame is on screen: decoding
+    // every drawn size is work the first frame need not wait for.
+    void requestIcon(const QIcon &icon);
 
     // The window the requests go to; pending requests are applied to it on the event loop.
     void attach(QWindow *window);
@@ -33,10 +37,12 @@ Q_SIGNALS:
 private:
     void scheduleApply();
     void apply();
+    void applyIcon(const QIcon &icon);
 
     QPointer<QWindow> m_window;
     bool m_attached = false;
     bool m_applyScheduled = false;
     std::optional<QString> m_title;
     std::optional<QSize> m_minimumSize;
+    std::optional<QIcon> m_icon;
 };

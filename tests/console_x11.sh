@@ -43,7 +43,12 @@ done
 if command -v xprop >/dev/null; then
   class=$(xprop -id "$window" -notype WM_CLASS | sed 's/^[^=]*= //')
   [ "$class" = '"harrowlane-desk", "Harrowlane"' ] || { echo "window class is $class"; exit 1; }
-  icon=$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)
+  # The icon follows the window's first frame.
+  for _ in $(seq 1 50); do
+    icon=$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)
+    grep -q 'Icon (16 x 16)' <<<"$icon" && break
+    sleep 0.1
+  done
   grep -q 'Icon (16 x 16)' <<<"$icon" || { echo "the window has no icon: $icon"; exit 1; }
 fi
 

@@ -68,9 +68,10 @@ class TestFaults : public QObject
     }
 
     // Starts the app, waits for the hand-over and its page transition to end.
-    static bool startAndHandOver(QmlFixture &fixture)
+    static bool startAndHandOver(QmlFixture &fixture,
+                                 QmlFixture::WindowRequests requests = QmlFixture::WindowRequests::AsTheAppMakesThem)
     {
-        if (!fixture.showApp({1280, 720}))
+        if (!fixture.showApp({1280, 720}, requests))
             return false;
         QObject *stack = fixture.findObjectInWindow(u"navigation"_s);
         if (!QTest::qWaitFor([&] {
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QTest::addRow("window gone before the requests arrive") << true;
     }
 
-    // The desk asks for its caption and minimum size as it always does; the requests fail.
+    // The desk asks for its icon, caption and minimum size as it always does; the requests fail.
     void windowRequestsFail()
     {
         QFETCH(bool, windowGone);
@@ -246,9 +247,10 @@ private Q_SLOTS:
         elsewhere.reset();
         QTest::ignoreMessage(QtWarningMsg, "could not set the window title: there is no window");
         QTest::ignoreMessage(QtWarningMsg, "could not set the minimum window size: there is no window");
+        QTest::ignoreMessage(QtWarningMsg, "could not set the window icon: there is no window");
 
         QmlFixture fixture;
-        QVERIFY(startAndHandOver(fixture));
+        QVERIFY(startAndHandOver(fixture, QmlFixture::WindowRequests::None));
         QCOMPARE(settled.size(), 1);
         verifyOnlyTheDeskIsShown(fixture);
         QCOMPARE(fixture.window()->title(), QString());

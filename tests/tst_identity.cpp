@@ -39,7 +39,7 @@ private Q_SLOTS:
     void windowIcon()
     {
         QFETCH(int, size);
-        const QIcon icon = QGuiApplication::windowIcon();
+        const QIcon icon = Startup::applicationIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
@@ -49,13 +49,13 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // the rounded corner
     }
 
-    // The app's window shows the desk's icon.
+    // The app's window shows the desk's icon, from its first frames on.
     void appWindowIcon()
     {
         QmlFixture fixture;
         QQuickWindow *window = fixture.showApp({1280, 720});
         QVERIFY(window);
-        QCOMPARE(window->icon().availableSizes(), QGuiApplication::windowIcon().availableSizes());
+        QTRY_COMPARE(window->icon().availableSizes(), Startup::applicationIcon().availableSizes());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "qmlfixture.h"
 
 #include "startup.h"
+#include "windowservice.h"
 
 #include <QHash>
 #include <cmath>
@@ -60,7 +61,7 @@ QQuickItem *QmlFixture::showMainScreen(QSizeF size)
     return root;
 }
 
-QQuickWindow *QmlFixture::showApp(QSize size)
+QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
 {
     QQmlComponent component(m_engine.get(), Startup::mainUrl());
     auto *window = qobject_cast<QQuickWindow *>(component.create());
@@ -70,6 +71,11 @@ QQuickWindow *QmlFixture::showApp(QSize size)
     }
     m_window.reset(window);
     m_root = window->contentItem();
+    if (requests == WindowRequests::AsTheAppMakesThem) {
+        m_windowService = std::make_unique<WindowService>();
+        Startup::requestWindowSetup(*m_windowService);
+        m_windowService->attach(window);
+    }
     window->resize(size);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))

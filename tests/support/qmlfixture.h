@@ -11,6 +11,7 @@
 #include <memory>
 
 class TintedSvgProvider;
+class WindowService;
 
 // Shared set-up for the desk's tests: the application as it ships (style, locale, fonts),
 // and real QML views of the desk's module in a window of a chosen size.
@@ -45,8 +46,10 @@ public:
     // messenger "messenger".
     QQuickItem *showMainScreen(QSizeF size);
 
-    // Loads the whole application (its app root window) at `size`; returns the window.
-    QQuickWindow *showApp(QSize size);
+    // Loads the whole application (its app root window) at `size`; returns the window. Unless
+    // told otherwise, the window gets the icon, caption and minimum size requests main makes.
+    enum class WindowRequests { AsTheAppMakesThem, None };
+    QQuickWindow *showApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
 
     // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
     // take a picture away without touching the desk's code.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<UrlRedirector> m_redirector;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<WindowService> m_windowService; // the app's window requests, as main makes them
     TintedSvgProvider *m_provider = nullptr;
     QPointer<QQuickItem> m_root;
     QObject *m_created = nullptr; // a snippet's root, deleted before its window
