@@ -43,7 +43,7 @@ void Startup::registerTypefaces(const QStringList &files)
 
 void Startup::requestWindowSetup(WindowService &service)
 {
-    service.requestIcon(applicationIcon());
+    service.requestIcon(&applicationIcon);
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
     service.requestTitle(SignedInUser::name());
     service.requestMinimumSize(QSize(1264, 720));

@@ -31,9 +31,9 @@ void WindowService::requestMinimumSize(QSize size)
     scheduleApply();
 }
 
-void WindowService::requestIcon(const QIcon &icon)
+void WindowService::requestIcon(std::function<QIcon()> makeIcon)
 {
-    m_icon = icon;
+    m_makeIcon = std::move(makeIcon);
     scheduleApply();
 }
 
@@ -44,11 +44,11 @@ void WindowService::attach(QWindow *window)
     scheduleApply();
 }
 
-void WindowService::applyIcon(const QIcon &icon)
+void WindowService::applyIcon(std::function<QIcon()> makeIcon)
 {
-    const auto setIcon = [window = m_window, icon] {
+    const auto setIcon = [window = m_window, makeIcon = std::move(makeIcon)] {
         if (window)
-            window->setIcon(icon);
+            window->setIcon(makeIcon());
     };
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(m_window.data()))
         connect(quickWindow, &QQuickWindow::frameSwapped, this, setIcon,
@@ -59,7 +59,7 @@ void WindowService::applyIcon(const QIcon &icon)
 
 void WindowService::scheduleApply()
 {
-    if (!m_attached || m_applyScheduled || (!m_title && !m_minimumSize && !m_icon))
+    if (!m_attached || m_applyScheduled || (!m_title && !m_minimumSize && !m_makeIcon))
         return;
     m_applyScheduled = true;
     QMetaObject::invokeMethod(this, &WindowService::apply, Qt::QueuedConnection);
@@ -73,11 +73,11 @@ void WindowService::apply()
             qCWarning(lcWindow) << "could not set the window title: there is no window";
         if (m_minimumSize)
             qCWarning(lcWindow) << "could not set the minimum window size: there is no window";
-        if (m_icon)
+        if (m_makeIcon)
             qCWarning(lcWindow) << "could not set the window icon: there is no window";
     } else {
-        if (m_icon)
-            applyIcon(*m_icon);
+        if (m_makeIcon)
+            applyIcon(std::move(m_makeIcon));
         if (m_title)
             m_window->setTitle(*m_title);
         if (m_minimumSize && platformManagesWindows()) {
@@ -88,6 +88,6 @@ void WindowService::apply()
     }
     m_title.reset();
     m_minimumSize.reset();
-    m_icon.reset();
+    m_makeIcon = nullptr;
     Q_EMIT requestsSettled();
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+
+#include <functional>
 #include <QString>
 #include <QWindow>
 
@@ -23,9 +25,9 @@ public:
 
     void requestTitle(const QString &title);
     void requestMinimumSize(QSize size);
-    // The window's icon. A Qt Quick window gets it once its first frame is on screen: decoding
-    // every drawn size is work the first frame need not wait for.
-    void requestIcon(const QIcon &icon);
+    // The window's icon, made by `makeIcon` once a Qt Quick window's first frame is on screen:
+    // decoding every drawn size is work the first frame need not wait for.
+    void requestIcon(std::function<QIcon()> makeIcon);
 
     // The window the requests go to; pending requests are applied to it on the event loop.
     void attach(QWindow *window);
@@ -37,12 +39,12 @@ Q_SIGNALS:
 private:
     void scheduleApply();
     void apply();
-    void applyIcon(const QIcon &icon);
+    void applyIcon(std::function<QIcon()> makeIcon);
 
     QPointer<QWindow> m_window;
     bool m_attached = false;
     bool m_applyScheduled = false;
     std::optional<QString> m_title;
     std::optional<QSize> m_minimumSize;
-    std::optional<QIcon> m_icon;
+    std::function<QIcon()> m_makeIcon;
 };
