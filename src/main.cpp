@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     Startup::configureApplication();
 
-    // The desktop window's caption and minimum size; sent now, applied once the window exists.
+    // The desktop window's icon, caption and minimum size; sent now, applied once the window exists.
     WindowService windowService;
     Startup::requestWindowSetup(windowService);
 

@@ -2,11 +2,13 @@
 #include "framekey.h"
 #include "menucontroller.h"
 #include "qmlfixture.h"
+#include "sidemenumodel.h"
 #include "signedinuser.h"
 #include "snackbarmessenger.h"
 #include "theme.h"
 #include "tintedsvgprovider.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,6 +96,36 @@ private Q_SLOTS:
         for (QQuickItem *entry : entries(fixture))
             shown.append(titleOf(entry));
         QCOMPARE(shown, titles);
+    }
+
+    // The list the menu is built from: eight rows in the menu's order, one of them current, the
+    // current one without a drawing; only real rows answer a tap.
+    void model()
+    {
+        SideMenuModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        SnackBarMessenger messenger;
+        model.setMessenger(&messenger);
+        QSignalSpy requested(&messenger, &SnackBarMessenger::noticeRequested);
+
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            const QString title = index.data(SideMenuModel::TitleRole).toString();
+            shown.append(title);
+            const bool current = title == u"Bookings";
+            QCOMPARE(index.data(SideMenuModel::CurrentRole).toBool(), current);
+            QCOMPARE(index.data(SideMenuModel::IconSourceRole).toUrl().isEmpty(), current);
+            QVERIFY(!index.data(SideMenuModel::IconSourceRole).toUrl().toString().contains(u"menu_tran"));
+        }
+        QCOMPARE(shown, titles);
+
+        for (const int row : {-1, 8, 1})
+            model.activate(row);
+        QCOMPARE(requested.count(), 0);
+        model.activate(0);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
     }
 
     void entries_data()
