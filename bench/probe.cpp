@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -90,15 +91,27 @@ Probe::Options Probe::parseOptions(int argc, char *argv[])
     return options;
 }
 
-void Probe::exitAtFirstFrame(QQuickWindow *window)
+FrameClock *Probe::loadWindow(QQmlApplicationEngine &engine, const QUrl &url, const Options &options)
 {
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [] {
-            std::fflush(stdout);
-            _exit(0);
-        },
-        Qt::DirectConnection);
+    FrameClock *clock = nullptr;
+    const auto attach = [&](QObject *object) {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window || clock)
+            return;
+        if (options.exitAtFirstFrame) {
+            const auto exitNow = [] {
+                std::fflush(stdout);
+                _exit(0);
+            };
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, exitNow, Qt::DirectConnection);
+        }
+        clock = new FrameClock(window);
+    };
+    // The window is made inside load(); its clock has to be on it before it shows.
+    const auto connection = QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, attach);
+    engine.load(url);
+    QObject::disconnect(connection);
+    return clock;
 }
 
 void Probe::reportFirstFrame(const FrameClock &clock, qint64 startNs)

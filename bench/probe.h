@@ -12,8 +12,10 @@
 #include <functional>
 
 class FrameClock;
+class QQmlApplicationEngine;
 class QQuickItem;
 class QQuickWindow;
+class QUrl;
 
 // What the desk's benchmark probes share: one clock, the process's own start, its memory, the
 // frames a window swaps, and real mouse taps. Results go to stdout as "result KEY VALUE" and
@@ -51,8 +53,10 @@ struct Options
 };
 Options parseOptions(int argc, char *argv[]);
 
-// Ends the process as soon as the window has swapped its first frame.
-void exitAtFirstFrame(QQuickWindow *window);
+// Loads the window at `url` and puts a frame clock on it from its very first frame; returns the
+// clock, or null when no window was made. With --exit-at-first-frame the process ends as soon
+// as that frame is swapped.
+FrameClock *loadWindow(QQmlApplicationEngine &engine, const QUrl &url, const Options &options);
 
 // Reports the first frame's time since process start.
 void reportFirstFrame(const FrameClock &clock, qint64 startNs);
@@ -96,6 +100,8 @@ class FrameClock : public QObject
 
 public:
     explicit FrameClock(QQuickWindow *window);
+
+    QQuickWindow *window() const { return m_window; }
 
     // Marks the scene's state as of now; returns the mark.
     int mark();

@@ -143,19 +143,10 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     Startup::configureEngine(engine);
-    FrameClock *clock = nullptr;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject *object) {
-        auto *window = qobject_cast<QQuickWindow *>(object);
-        if (!window)
-            return;
-        if (options.exitAtFirstFrame)
-            Probe::exitAtFirstFrame(window);
-        clock = new FrameClock(window);
-    });
-    engine.load(Startup::mainUrl());
-    if (engine.rootObjects().isEmpty() || !clock)
+    FrameClock *clock = Probe::loadWindow(engine, Startup::mainUrl(), options);
+    if (!clock)
         return EXIT_FAILURE;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = clock->window();
     windowService.attach(window);
 
     if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))

@@ -14,19 +14,11 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    FrameClock *clock = nullptr;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject *object) {
-        auto *window = qobject_cast<QQuickWindow *>(object);
-        if (!window)
-            return;
-        if (options.exitAtFirstFrame)
-            Probe::exitAtFirstFrame(window);
-        clock = new FrameClock(window);
-    });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/HarrowlaneReference/ReferenceWindow.qml")));
-    if (engine.rootObjects().isEmpty() || !clock)
+    const QUrl url(QStringLiteral("qrc:/qt/qml/HarrowlaneReference/ReferenceWindow.qml"));
+    FrameClock *clock = Probe::loadWindow(engine, url, options);
+    if (!clock)
         return EXIT_FAILURE;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = clock->window();
 
     if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))
         return EXIT_FAILURE;
