@@ -60,5 +60,5 @@ TintedSvgProvider *Startup::configureEngine(QQmlEngine &engine)
 
 QUrl Startup::mainUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Harrowlane/Main.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Harrowlane/app/Main.qml"));
 }
