@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash")
@@ -46,9 +47,23 @@ void HandOver::componentComplete()
     if (m_started)
         return;
     m_started = true;
+    startWhenShown();
+}
+
+void HandOver::startWhenShown()
+{
     // The timer belongs to the application, not to the page, so it fires even if the page is gone.
-    QTimer::singleShot(s_delay, QCoreApplication::instance(),
-                       [handOver = QPointer<HandOver>(this)] { fire(handOver); });
+    const auto start = [handOver = QPointer<HandOver>(this)] {
+        QTimer::singleShot(s_delay, Qt::PreciseTimer, QCoreApplication::instance(), [handOver] { fire(handOver); });
+    };
+    QQuickWindow *window = m_page ? m_page->window() : nullptr;
+    if (!window) {
+        start();
+        return;
+    }
+    // The window's next frame is the first to show the page; its swap starts the count.
+    connect(window, &QQuickWindow::frameSwapped, this, start,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void HandOver::fire(HandOver *handOver)
@@ -61,5 +76,18 @@ void HandOver::fire(HandOver *handOver)
         handOver->m_waiting = true;
         return;
     }
+    handOver->m_handedOver = true;
     Q_EMIT handOver->due();
+    handOver->releasePageWhenHidden();
+}
+
+void HandOver::releasePageWhenHidden()
+{
+    // The page transition hides the page when it has ended; nothing shows it again.
+    const auto releaseIfHidden = [this] {
+        if (m_page && !m_page->isVisible())
+            m_page->deleteLater();
+    };
+    connect(m_page, &QQuickItem::visibleChanged, this, releaseIfHidden);
+    releaseIfHidden();
 }
