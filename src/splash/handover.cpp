@@ -2,9 +2,12 @@
 #include "handover.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash")
 
@@ -53,16 +56,21 @@ void HandOver::componentComplete()
 void HandOver::startWhenShown()
 {
     // The timer belongs to the application, not to the page, so it fires even if the page is gone.
-    const auto start = [handOver = QPointer<HandOver>(this)] {
-        QTimer::singleShot(s_delay, Qt::PreciseTimer, QCoreApplication::instance(), [handOver] { fire(handOver); });
+    const auto startUntil = [handOver = QPointer<HandOver>(this)](QDeadlineTimer deadline) {
+        QTimer::singleShot(deadline.remainingTime(), Qt::PreciseTimer, QCoreApplication::instance(),
+                           [handOver] { fire(handOver); });
     };
     QQuickWindow *window = m_page ? m_page->window() : nullptr;
     if (!window) {
-        start();
+        startUntil(QDeadlineTimer(s_delay, Qt::PreciseTimer));
         return;
     }
-    // The window's next frame is the first to show the page; its swap starts the count.
-    connect(window, &QQuickWindow::frameSwapped, this, start,
+    // The window's next frame is the first to show the page: the count starts at its swap, which
+    // may be on the render thread, while the GUI thread is still busy with what follows it.
+    auto deadline = std::make_shared<QDeadlineTimer>();
+    connect(window, &QQuickWindow::frameSwapped, this, [deadline] { *deadline = QDeadlineTimer(s_delay, Qt::PreciseTimer); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    connect(window, &QQuickWindow::frameSwapped, this, [deadline, startUntil] { startUntil(*deadline); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
