@@ -69,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(box.size(), QSizeF(50, 50));
         QCOMPARE(indicator->property("color").value<QColor>(), Theme::navy());
         QCOMPARE(indicator->property("duration").toInt(), 2400);
-        QVERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
+        // The squares fold in turn; within a cycle they show whole.
+        QTRY_VERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
     }
 
     void indicatorFollowsResizes()
@@ -192,7 +193,7 @@ private Q_SLOTS:
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
         QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QVERIFY(navyPixels(frame, {550, 150, 50, 50}) > 100);
+        QTRY_VERIFY(navyPixels(fixture.grab(), {550, 150, 50, 50}) > 100);
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
     }
 
