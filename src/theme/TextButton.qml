@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Harrowlane
 
 // A Material text button: a label, optionally led by an icon glyph, on a flat background.
 Button {
     id: button
 
-    property color labelColor: Material.accentColor
-    property real labelSize: Theme.labelLarge.pixelSize
+    property textStyle labelStyle: Theme.buttonLabel
     property color fillColor: Theme.transparent
     property string iconName
     property real iconSize: Theme.iconSize
-    property color iconColor: labelColor
+    property color iconColor: labelStyle.color
 
     flat: true
     topInset: 0
@@ -51,11 +49,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.text !== ""
                 text: button.text
-                color: button.labelColor
-                font.family: button.font.family
-                font.weight: button.font.weight
-                font.letterSpacing: button.font.letterSpacing
-                font.pixelSize: button.labelSize
+                textStyle: button.labelStyle
             }
         }
     }

@@ -31,7 +31,7 @@ Column {
             x: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "now_widgets"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("Menu")
             onClicked: pane.controller.controlMenu()
@@ -40,9 +40,7 @@ Column {
             anchors.left: menuButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Bookings")
-            color: Theme.ink
-            font.pixelSize: 13
-            font.bold: true
+            textStyle: Theme.heading
         }
         IconButton {
             objectName: "overflowButton"
@@ -50,7 +48,7 @@ Column {
             anchors.rightMargin: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "more_vert"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("More")
         }
