@@ -23,7 +23,7 @@ private:
         "  property MenuController controller: MenuController { objectName: 'controller' }\n"
         "  property bool hasDrawer: true\n"
         "  FrameKey.key: controller.frameKey\n"
-        "  FrameKey.drawer: hasDrawer ? drawer : null\n"
+        "  FrameKey.onDrawerRequested: if (hasDrawer) drawer.open()\n"
         "  Drawer { id: drawer; objectName: 'drawer'; width: 300; height: frame.height }\n"
         "}\n";
 

@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     // While the splash shows, the main route is made ahead, drawn once beneath the splash and
     // then hidden: nothing of it can be seen, focused or reached before the hand-over, and no
-    // notice host is made until a notice is asked for.
+    // notice shows.
     void routePreparedDuringTheSplash()
     {
         HandOver::setDelayForTesting(neverDuringTheTest);
@@ -152,7 +152,8 @@ private Q_SLOTS:
         QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
-        QVERIFY(!fixture.findInWindow(u"snackBar"_s));
+        QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
+        QVERIFY(!notice || !notice->isVisible());
         // Nothing of the route has the keyboard focus; the splash is what shows.
         QQuickItem *focused = fixture.window()->activeFocusItem();
         QVERIFY(!focused || !route->isAncestorOf(focused));

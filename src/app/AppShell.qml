@@ -57,11 +57,8 @@ Item {
         }
     }
 
-    // Built with the first notice, so nothing of it is made before a notice is asked for.
-    Loader {
-        active: notices.requested
-        sourceComponent: SnackBarHost {
-            messenger: notices
-        }
+    // Above everything in the window, hidden until a notice comes.
+    SnackBarHost {
+        messenger: notices
     }
 }

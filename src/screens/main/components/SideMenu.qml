@@ -9,7 +9,8 @@ Rectangle {
     id: menu
     objectName: "sideMenu"
 
-    required property SnackBarMessenger messenger
+    // Where the access notices go; the menu's frame sets it.
+    property SnackBarMessenger messenger
 
     color: Theme.navy
 
