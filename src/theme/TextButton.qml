@@ -29,29 +29,12 @@ Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: button.iconName && button.text ? 8 : 0
-
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.iconName !== ""
-                name: button.iconName
-                size: button.iconSize
-                color: button.iconColor
-            }
-            AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.text !== ""
-                text: button.text
-                textStyle: button.labelStyle
-            }
-        }
+    contentItem: ButtonLabel {
+        iconName: button.iconName
+        iconSize: button.iconSize
+        iconColor: button.iconColor
+        text: button.text
+        textStyle: button.labelStyle
     }
 
     background: Rectangle {

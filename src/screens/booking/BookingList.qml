@@ -11,13 +11,10 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
-    // Moves the selection, and the keyboard focus with it, to a neighbouring card.
-    function step(from: int, delta: int) {
-        const card = cards.itemAt(from + delta)
-        if (!card)
-            return
-        controller.changeApartmentIndex(from + delta)
-        card.forceActiveFocus(Qt.TabFocusReason)
+    // Up and Down move the selection, and the keyboard focus with it.
+    function moveSelection(steps: int) {
+        controller.moveSelection(steps)
+        cards.itemAt(controller.apartmentIndex)?.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Item {
@@ -64,8 +61,8 @@ Column {
             width: pane.width
             selected: index === pane.controller.apartmentIndex
             onClicked: pane.controller.changeApartmentIndex(index)
-            Keys.onUpPressed: pane.step(index, -1)
-            Keys.onDownPressed: pane.step(index, 1)
+            Keys.onUpPressed: pane.moveSelection(-1)
+            Keys.onDownPressed: pane.moveSelection(1)
         }
     }
 }

@@ -29,7 +29,7 @@ Rectangle {
         delegate: DrawerListTile {
             required property int index
             width: ListView.view.width
-            onClicked: entries.activate(index)
+            onClicked: (ListView.view.model as SideMenuModel).activate(index)
         }
         ScrollIndicator.vertical: ScrollIndicator {}
     }
