@@ -16,7 +16,7 @@ packages=(
   fontconfig
   # test
   qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev openbox
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()
