@@ -23,6 +23,8 @@ ApplicationWindow {
         objectName: "navigation"
         anchors.fill: parent
         initialItem: splashRoute
+        // To a screen reader the stack is no element; its pages are.
+        Accessible.ignored: true
     }
 
     Component {

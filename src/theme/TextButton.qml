@@ -49,6 +49,7 @@ Button {
             }
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
                 visible: button.text !== ""
                 text: button.text
                 color: button.labelColor

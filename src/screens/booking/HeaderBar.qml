@@ -11,10 +11,13 @@ Rectangle {
     height: 50
     color: Theme.white
 
+    // One heading for the title and the number, read as "Bookings #819078".
     AppText {
         id: title
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.role: Accessible.Heading
+        Accessible.name: qsTr("Bookings #%1").arg(bar.bookingNumber)
         text: qsTr("Bookings ")
         color: Theme.ink
         font.pixelSize: 13
@@ -22,6 +25,7 @@ Rectangle {
     }
     AppText {
         objectName: "headerNumber"
+        Accessible.ignored: true
         anchors.left: title.right
         anchors.baseline: title.baseline
         text: "#" + bar.bookingNumber
@@ -38,8 +42,10 @@ Rectangle {
         iconColor: Theme.black38
         Accessible.name: qsTr("Print")
     }
+    // The print button's visible label; the button carries it as its name.
     AppText {
         id: printLabel
+        Accessible.ignored: true
         anchors.right: parent.right
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter

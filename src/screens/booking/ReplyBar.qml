@@ -35,15 +35,26 @@ Item {
         font: Theme.titleMedium
         selectByMouse: true
         Accessible.name: qsTr("Reply")
-        Accessible.description: qsTr("Write a reply")
+        // Screen readers read the placeholder as the field's description. The hint below draws it
+        // in its own size and colour, so the style's copy of it stays transparent.
+        placeholderText: qsTr("Write a reply")
+        placeholderTextColor: Theme.transparent
+        onTextEdited: typing.edited()
+
+        AccessibleTextEdits {
+            id: typing
+            item: field
+            text: field.text
+        }
 
         // The hint shows while the field is empty, in its own size and colour.
         AppText {
             objectName: "replyHint"
             x: field.leftPadding
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             visible: !field.length && !field.preeditText
-            text: qsTr("Write a reply")
+            text: field.placeholderText
             color: Theme.black54
             font.pixelSize: 13
         }
@@ -68,6 +79,7 @@ Item {
             Accessible.name: text
 
             contentItem: AppText {
+                Accessible.ignored: true
                 text: sendButton.text
                 color: Theme.white
                 font.pixelSize: 12

@@ -21,6 +21,11 @@ Page {
     FrameKey.key: controller.frameKey
     FrameKey.drawer: drawerLoader.item
 
+    // The frame holds the keyboard focus for the desk (which gives it to the selected card); to a
+    // screen reader it is no element of its own.
+    focus: true
+    Accessible.ignored: true
+
     Loader {
         id: sideColumn
         objectName: "sideColumn"
@@ -45,10 +50,19 @@ Page {
         id: drawerLoader
         active: frame.laidOut && !frame.wide
         sourceComponent: Drawer {
+            id: drawer
             objectName: "sideDrawer"
             width: Math.min(Theme.drawerWidth, frame.width)
             height: frame.height
             Material.background: Theme.navy
+
+            // Screen readers meet the drawer as the item that holds its content; it is named as
+            // the button that opens it.
+            Binding {
+                target: drawer.contentItem.parent
+                property: "Accessible.name"
+                value: qsTr("Menu")
+            }
 
             // The Material scrim darkens the page behind the drawer.
             T.Overlay.modal: Rectangle {
