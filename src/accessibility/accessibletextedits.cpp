@@ -15,10 +15,9 @@ void AccessibleTextEdits::setItem(QQuickItem *item)
 
 void AccessibleTextEdits::setText(const QString &text)
 {
-    if (m_current == text)
+    if (m_text == text)
         return;
-    m_previous = m_current;
-    m_current = text;
+    m_text = text;
     Q_EMIT textChanged();
 }
 
@@ -38,13 +37,11 @@ AccessibleTextEdits::Edit AccessibleTextEdits::difference(const QString &before,
     return {prefix, before.mid(prefix, before.size() - prefix - suffix), after.mid(prefix, after.size() - prefix - suffix)};
 }
 
-void AccessibleTextEdits::edited()
+void AccessibleTextEdits::edited(const QString &text)
 {
-    if (!m_item)
-        return;
-    const Edit edit = difference(m_previous, m_current);
-    m_previous = m_current;
-    if (edit.removed.isEmpty() && edit.inserted.isEmpty())
+    const Edit edit = difference(m_text, text);
+    setText(text);
+    if (!m_item || (edit.removed.isEmpty() && edit.inserted.isEmpty()))
         return;
     const int position = int(edit.position);
     if (edit.removed.isEmpty()) {
@@ -57,5 +54,5 @@ void AccessibleTextEdits::edited()
         QAccessibleTextUpdateEvent event(m_item, position, edit.removed, edit.inserted);
         QAccessible::updateAccessibility(&event);
     }
-    Q_EMIT announced();
+    Q_EMIT announced(position, edit.removed, edit.inserted);
 }

@@ -17,7 +17,8 @@ class AccessibleTextEdits : public QObject
 
     // The text field.
     Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged)
-    // Bind it to the field's text; every change moves the text the next edit is measured from.
+    // Bind it to the field's text: what the next edit is measured from, also after the program
+    // set it.
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
@@ -34,24 +35,23 @@ public:
 
     QQuickItem *item() const { return m_item; }
     void setItem(QQuickItem *item);
-    QString text() const { return m_current; }
+    QString text() const { return m_text; }
     void setText(const QString &text);
 
     // The smallest edit that turns `before` into `after`, never splitting a surrogate pair.
     static Edit difference(const QString &before, const QString &after);
 
-    // The user edited the field: announces how the text's last change altered it. Call it from
-    // the field's textEdited(), which follows its textChanged().
-    Q_INVOKABLE void edited();
+    // The user edited the field, which now holds `text`: announces what the edit changed. Call it
+    // from the field's textEdited(), which a field sends before its textChanged().
+    Q_INVOKABLE void edited(const QString &text);
 
 Q_SIGNALS:
     void itemChanged();
     void textChanged();
-    // A text event was sent for the item.
-    void announced();
+    // A text event was sent for the item: at `position`, `removed` gave way to `inserted`.
+    void announced(int position, const QString &removed, const QString &inserted);
 
 private:
     QPointer<QQuickItem> m_item;
-    QString m_previous;
-    QString m_current;
+    QString m_text;
 };

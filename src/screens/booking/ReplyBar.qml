@@ -35,14 +35,17 @@ Item {
         font: Theme.titleMedium
         selectByMouse: true
         Accessible.name: qsTr("Reply")
-        // Screen readers read the placeholder as the field's description. The hint below draws it
-        // in its own size and colour, so the style's copy of it stays transparent.
+        // The hint is the field's placeholder, which screen readers read as its description (the
+        // toolkit sets it so once one is on). The hint below draws it in its own size and colour,
+        // so the style's copy of it stays transparent.
+        Accessible.description: placeholderText
         placeholderText: qsTr("Write a reply")
         placeholderTextColor: Theme.transparent
-        onTextEdited: typing.edited()
+        onTextEdited: typing.edited(text)
 
         AccessibleTextEdits {
             id: typing
+            objectName: "replyTyping"
             item: field
             text: field.text
         }
