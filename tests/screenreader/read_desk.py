@@ -10,6 +10,7 @@ on any.
 
 Usage: read_desk.py DESK_BINARY WORK_DIR
 """
+import importlib.util
 import os
 import pty
 import re
@@ -147,14 +148,29 @@ def since(mark, **match):
 # server (SPEECHD_CMD refuses to start one), so it logs what it would say and stays silent. The
 # log is a terminal, which Orca writes line by line (a file it would write in blocks), and what
 # it writes is kept in orca.log.
+#
+# Orca's own launcher will not start while another Orca of the same user runs anywhere on the
+# machine, and with --replace it kills every other one by name. This starts Orca's main module
+# as that launcher does (debug log, preferences folder, no braille) and skips both, so the test
+# runs beside other sessions and tests and leaves their screen readers alone.
+ORCA = '''
+import sys
+from orca import debug, orca
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], 'w')
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[2], {'enableBraille': False})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+'''
 orca = None
 orca_output = []
 orca_log = open(os.path.join(WORK, 'orca.log'), 'w')
-if subprocess.run(['sh', '-c', 'command -v orca'], capture_output=True).returncode == 0:
+if importlib.util.find_spec('orca'):
     os.makedirs(os.path.join(WORK, 'orca'), exist_ok=True)
     terminal, terminal_end = pty.openpty()
-    orca = subprocess.Popen(['orca', '--replace', '--disable', 'braille', '--user-prefs', os.path.join(WORK, 'orca'),
-                             '--debug-file', os.ttyname(terminal_end)],
+    orca = subprocess.Popen([sys.executable, '-c', ORCA, os.ttyname(terminal_end), os.path.join(WORK, 'orca')],
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             env=dict(os.environ, SPEECHD_CMD='/bin/false'))
 else:
