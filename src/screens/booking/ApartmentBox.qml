@@ -58,8 +58,13 @@ ShadowedBox {
                     label: qsTr("Minimum stay:")
                     value: box.booking.stayDetails.minimumStay
                 }
+                // "Paid" is heard within the deposit it belongs to.
                 Row {
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: deposit.Accessible.name
+
                     LabelledValue {
+                        id: deposit
                         objectName: "securityDeposit"
                         anchors.verticalCenter: parent.verticalCenter
                         label: qsTr("Security with:")

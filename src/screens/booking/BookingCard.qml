@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Harrowlane
 
 // One booking in the desk's list: thumbnail, guest, number with status dot, apartment type and
-// moving date. The selected card is highlighted; a tap selects it.
-AbstractButton {
+// moving date. The selected card is highlighted; a tap selects it. It is an entry of a list, as
+// screen readers see it, with no look of its own beyond what is drawn here.
+T.ItemDelegate {
     id: card
 
     required property string guestName
@@ -16,6 +17,10 @@ AbstractButton {
     required property string movingDate
     property bool selected
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     padding: Theme.inset
     // The bottom rule sits inside the card, below its inset.
     bottomPadding: Theme.inset + 1
@@ -26,7 +31,16 @@ AbstractButton {
 
     Accessible.name: qsTr("%1, %2, booking %3%4").arg(guestName).arg(apartmentType).arg(bookingNumber)
                          .arg(flagged ? qsTr(", flagged") : "")
+    Accessible.selectable: true
     Accessible.selected: selected
+    // Screen readers on Linux say "selected" only for a few kinds of element, and a list entry is
+    // not one of them; the description says it for the selected card, and is read on a change.
+    Accessible.description: selected ? qsTr("Selected") : ""
+
+    AccessibleSelection {
+        item: card
+        selected: card.Accessible.selected
+    }
 
     background: Rectangle {
         color: card.selected ? Theme.highlightGrey : Theme.white
@@ -107,12 +121,17 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Row {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Moving Date: %1").arg(card.movingDate)
+
                 AppText {
+                    Accessible.ignored: true
                     text: qsTr("Moving Date: ")
                     textStyle: Theme.cardCaption
                 }
                 AppText {
                     objectName: "movingDate"
+                    Accessible.ignored: true
                     text: card.movingDate
                     textStyle: Theme.cardDetail
                 }

@@ -22,7 +22,9 @@ Flickable {
     // The desk's pages are white: Material feedback on them is drawn for a light surface.
     Material.theme: Material.Light
 
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: qsTr("Bookings desk")
+    }
 
     BookingListModel {
         id: bookings

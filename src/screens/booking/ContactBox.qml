@@ -44,8 +44,13 @@ ShadowedBox {
                 value: box.details.localTime
                 valueStyle: Theme.contactValue
             }
+            // The card check is heard within "Security with Credit Card".
             Row {
+                Accessible.role: Accessible.Grouping
+                Accessible.name: cardSecurity.Accessible.name
+
                 LabelledValue {
+                    id: cardSecurity
                     label: qsTr("Security with")
                     value: qsTr("Credit Card")
                     valueStyle: Theme.contactValue

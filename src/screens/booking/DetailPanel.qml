@@ -33,6 +33,7 @@ Rectangle {
 
         ScrollBar.vertical: PanelScrollBar {
             objectName: "detailScrollBar"
+            Accessible.name: qsTr("Booking details")
         }
 
         Column {

@@ -28,6 +28,9 @@ ItemDelegate {
 
     Accessible.name: title
     Accessible.description: current ? qsTr("Current section") : qsTr("Admin access only")
+    // The current section is the menu list's one selected entry.
+    Accessible.selectable: true
+    Accessible.selected: current
 
     contentItem: Item {
         // Leading icon in the standard 40-wide leading slot; the title follows with no gap.
@@ -49,6 +52,7 @@ ItemDelegate {
         }
         AppText {
             objectName: "entryTitle"
+            Accessible.ignored: true
             x: 40
             anchors.verticalCenter: parent.verticalCenter
             width: lock.x - x
