@@ -57,85 +57,12 @@ T.ItemDelegate {
         }
     }
 
-    contentItem: Item {
-        implicitHeight: Math.max(thumbnailBox.height, details.implicitHeight)
-
-        // The first of nine shares: the thumbnail, scaled down to 38 high, never enlarged.
-        Item {
-            id: thumbnailBox
-            width: parent.width / 9
-            height: 38
-
-            Image {
-                objectName: "thumbnail"
-                anchors.centerIn: parent
-                width: Math.min(parent.width, implicitWidth)
-                height: Math.min(parent.height, implicitHeight)
-                source: card.imageSource
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
-            }
-        }
-
-        Column {
-            id: details
-            x: thumbnailBox.width + 8
-            width: parent.width - x
-
-            Item {
-                width: parent.width
-                height: Math.max(guest.implicitHeight, number.implicitHeight)
-
-                AppText {
-                    id: guest
-                    objectName: "guestName"
-                    width: Math.min(implicitWidth, number.x - 5)
-                    text: card.guestName
-                    textStyle: Theme.cardCaption
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    id: number
-                    objectName: "bookingNumber"
-                    anchors.right: dot.left
-                    anchors.rightMargin: 5
-                    text: card.bookingNumber
-                    textStyle: Theme.cardNumber
-                }
-                Rectangle {
-                    id: dot
-                    objectName: "statusDot"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: number.verticalCenter
-                    width: 10
-                    height: 10
-                    radius: 10
-                    color: card.flagged ? Theme.red : Theme.blue
-                }
-            }
-            AppText {
-                objectName: "apartmentType"
-                width: parent.width
-                text: card.apartmentType
-                textStyle: Theme.cardTitle
-                elide: Text.ElideRight
-            }
-            Row {
-                Accessible.role: Accessible.StaticText
-                Accessible.name: qsTr("Moving Date: %1").arg(card.movingDate)
-
-                AppText {
-                    Accessible.ignored: true
-                    text: qsTr("Moving Date: ")
-                    textStyle: Theme.cardCaption
-                }
-                AppText {
-                    objectName: "movingDate"
-                    Accessible.ignored: true
-                    text: card.movingDate
-                    textStyle: Theme.cardDetail
-                }
-            }
-        }
+    contentItem: BookingSummary {
+        guestName: card.guestName
+        apartmentType: card.apartmentType
+        bookingNumber: card.bookingNumber
+        imageSource: card.imageSource
+        flagged: card.flagged
+        movingDate: card.movingDate
     }
 }

@@ -55,13 +55,13 @@ ItemDelegate {
             Accessible.ignored: true
             x: 40
             anchors.verticalCenter: parent.verticalCenter
-            width: lock.x - x
+            // Up to the lock at the right end.
+            width: parent.width - Theme.listIconSize - x
             text: tile.title
             textStyle: tile.current ? Theme.currentMenuEntry : Theme.menuEntry
             elide: Text.ElideRight
         }
         MaterialIcon {
-            id: lock
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: "lock"
