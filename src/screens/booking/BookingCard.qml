@@ -43,7 +43,7 @@ T.ItemDelegate {
     }
 
     background: Rectangle {
-        color: card.selected ? Theme.highlightGrey : Theme.white
+        color: card.selected ? Theme.highlightGrey : Theme.transparent
 
         Rectangle {
             anchors.bottom: parent.bottom

@@ -45,11 +45,6 @@ Flickable {
         width: screen.width - listPane.width
         height: screen.Window.height
 
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.white
-        }
-
         // Declared in reading order, for the keyboard; stacked reply, panel, header.
         HeaderBar {
             objectName: "headerBar"
