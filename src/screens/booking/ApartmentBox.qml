@@ -6,8 +6,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property bookingData booking
 
     height: 170
     color: Theme.highlightGrey

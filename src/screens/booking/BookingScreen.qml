@@ -12,7 +12,7 @@ Flickable {
     required property MenuController controller
 
     readonly property int selectedIndex: controller.apartmentIndex
-    readonly property var booking: bookings.details(selectedIndex)
+    readonly property bookingData booking: bookings.details(selectedIndex)
 
     contentWidth: width
     contentHeight: Math.max(listPane.height, rightPane.height)

@@ -7,8 +7,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The booking's stay details (a Details record).
-    required property var details
+    required property stayDetails details
 
     implicitHeight: rows.implicitHeight + 2 * Theme.inset
     color: Theme.highlightGrey

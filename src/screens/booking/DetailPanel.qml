@@ -9,8 +9,7 @@ import Harrowlane
 Rectangle {
     id: panel
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property bookingData booking
 
     readonly property int contentInset: 30
 
