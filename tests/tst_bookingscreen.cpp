@@ -26,15 +26,6 @@ class TestBookingScreen : public QObject
     {
         return card->mapToScene({card->width() - 4, card->height() - 4});
     }
-    // Whether a colour appears among a box's pixels.
-    static bool paints(const QImage &frame, QRectF box, const QColor &colour)
-    {
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                if (QmlFixture::pixel(frame, {x, y}) == colour)
-                    return true;
-        return false;
-    }
     // Clicks a card, then takes the mouse away so no hover highlight tints what we probe.
     static void select(QmlFixture &fixture, int index)
     {
@@ -132,9 +123,8 @@ private Q_SLOTS:
         }
         // The card check mark is blue accent only for the booking secured by card.
         auto *check = fixture.find(u"cardCheckButton"_s);
-        const QRectF checkBox = check->mapRectToScene(check->boundingRect());
-        QCOMPARE(paints(frame, checkBox, Theme::blueAccent()), cardSecured);
-        QCOMPARE(paints(frame, checkBox, Theme::grey()), !cardSecured);
+        QCOMPARE(Pixels::count(frame, check, Pixels::like(Theme::blueAccent())) > 0, cardSecured);
+        QCOMPARE(Pixels::count(frame, check, Pixels::like(Theme::grey())) > 0, !cardSecured);
     }
 
     // A second tap on the selected card stores nothing and announces nothing.

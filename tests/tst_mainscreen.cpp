@@ -128,8 +128,7 @@ private Q_SLOTS:
         // (white under black at 54 %).
         QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {5, 700}), Theme::navy());
-        const QColor scrimmed = QmlFixture::pixel(frame, {width - 20, 700});
-        QVERIFY2(qAbs(scrimmed.red() - 117) <= 3 && scrimmed.red() == scrimmed.blue(), qPrintable(scrimmed.name()));
+        VERIFY_COLOUR(QmlFixture::pixel(frame, {width - 20, 700}), QColor(117, 117, 117), 1);
 
         // A second press while it is open changes nothing; a tap on the scrim closes it.
         auto *controller = fixture.find<MenuController>(u"controller"_s);

@@ -47,19 +47,6 @@ class TestSideMenu : public QObject
         fixture.click(fixture.find(u"menuButton"_s));
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
     }
-    // How many pixels of a box are within `tolerance` of a colour in every channel.
-    static int count(const QImage &frame, QRectF box, const QColor &colour, int tolerance = 0)
-    {
-        int n = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y) {
-            for (qreal x = box.left(); x < box.right(); ++x) {
-                const QColor c = QmlFixture::pixel(frame, {x, y});
-                n += std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
-                     && std::abs(c.blue() - colour.blue()) <= tolerance;
-            }
-        }
-        return n;
-    }
 
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
@@ -181,11 +168,11 @@ private Q_SLOTS:
             // The leading 40: a navy glyph on white, or a white-tinted icon on navy.
             const QRectF leading(box.left() + 16, box.top(), 40, box.height());
             if (current) {
-                QVERIFY(count(frame, leading, Theme::navy()) > 5);
+                QVERIFY(Pixels::count(frame, leading, Pixels::like(Theme::navy())) > 5);
             } else {
                 // Anti-aliased strokes: count the pixels that are nearly white.
-                QVERIFY2(count(frame, leading, Theme::white(), 48) > 10, qPrintable(titleOf(entry)));
-                QVERIFY(count(frame, box.adjusted(box.width() - 40, 0, 0, 0), Theme::red()) > 5);
+                QVERIFY2(Pixels::count(frame, leading, Pixels::like(Theme::white(), 48)) > 10, qPrintable(titleOf(entry)));
+                QVERIFY(Pixels::count(frame, box.adjusted(box.width() - 40, 0, 0, 0), Pixels::like(Theme::red())) > 5);
             }
         }
     }
@@ -251,7 +238,7 @@ private Q_SLOTS:
         // Undimmed navy right of the drawer, where the scrim would otherwise darken the page.
         QCOMPARE(QmlFixture::pixel(frame, {900, box.top() + 5}), Theme::navy());
         auto *text = fixture.findInWindow(u"noticeText"_s);
-        QVERIFY(count(frame, text->mapRectToScene(text->boundingRect()), Theme::white()) > 20);
+        QVERIFY(Pixels::count(frame, text, Pixels::like(Theme::white())) > 20);
         QCOMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
     }
 };

@@ -31,15 +31,6 @@ class TestSplash : public QObject
         return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
     }
 
-    static int navyPixels(const QImage &frame, QRectF box)
-    {
-        int count = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                count += QmlFixture::pixel(frame, {x, y}) == Theme::navy();
-        return count;
-    }
-
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
@@ -69,7 +60,8 @@ private Q_SLOTS:
         QCOMPARE(box.size(), QSizeF(50, 50));
         QCOMPARE(indicator->property("color").value<QColor>(), Theme::navy());
         QCOMPARE(indicator->property("duration").toInt(), 2400);
-        QVERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
+        QVERIFY2(Pixels::count(fixture.grab(), box, Pixels::like(Theme::navy())) > 100,
+                 "the indicator is drawn in navy inside its box");
     }
 
     void indicatorFollowsResizes()
@@ -182,7 +174,7 @@ private Q_SLOTS:
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
         QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QVERIFY(navyPixels(frame, {550, 150, 50, 50}) > 100);
+        QVERIFY(Pixels::count(frame, {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
     }
 

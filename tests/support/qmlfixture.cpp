@@ -26,6 +26,46 @@ void TestSupport::failOnAnyWarning()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
+bool Pixels::near(const QColor &seen, const QColor &expected, int tolerance)
+{
+    return std::abs(seen.red() - expected.red()) <= tolerance && std::abs(seen.green() - expected.green()) <= tolerance
+           && std::abs(seen.blue() - expected.blue()) <= tolerance;
+}
+
+QString Pixels::describe(const QColor &seen, const QColor &expected, int tolerance)
+{
+    return QStringLiteral("%1, expected %2 within %3").arg(seen.name(), expected.name()).arg(tolerance);
+}
+
+Pixels::Test Pixels::like(const QColor &expected, int tolerance)
+{
+    return [expected, tolerance](const QColor &seen) { return near(seen, expected, tolerance); };
+}
+
+Pixels::Test Pixels::lighterThan(int lightness)
+{
+    return [lightness](const QColor &seen) { return seen.lightness() > lightness; };
+}
+
+Pixels::Test Pixels::darkerThan(int lightness)
+{
+    return [lightness](const QColor &seen) { return seen.lightness() < lightness; };
+}
+
+int Pixels::count(const QImage &frame, const QRectF &box, const Test &test)
+{
+    int n = 0;
+    for (qreal y = box.top(); y < box.bottom(); ++y)
+        for (qreal x = box.left(); x < box.right(); ++x)
+            n += test(QmlFixture::pixel(frame, {x, y}));
+    return n;
+}
+
+int Pixels::count(const QImage &frame, const QQuickItem *item, const Test &test)
+{
+    return count(frame, item->mapRectToScene(item->boundingRect()), test);
+}
+
 class QmlFixture::UrlRedirector : public QQmlAbstractUrlInterceptor
 {
 public:
