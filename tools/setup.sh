@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
   fontconfig
   # test
-  qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev
+  qml6-module-qttest qt6-base-private-dev xvfb xauth xdotool x11-utils libx11-dev
   desktop-file-utils appstream dpkg-dev
 )
 
