@@ -5,11 +5,14 @@
 #include "qmlfixture.h"
 #include "theme.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,23 @@ class TestSplash : public QObject
     static constexpr int takenAwayDelay = 1500;
     // For tests about the splash itself: the hand-over stays pending until the process ends.
     static constexpr int neverDuringTheTest = 3'600'000;
+
+    // Time as animations see it, moved on only by the test: installed for its life.
+    class SteppedAnimationClock : public QAnimationDriver
+    {
+    public:
+        SteppedAnimationClock() { install(); }
+        ~SteppedAnimationClock() override { uninstall(); }
+        qint64 elapsed() const override { return m_elapsed; }
+        void step(int milliseconds)
+        {
+            m_elapsed += milliseconds;
+            advance();
+        }
+
+    private:
+        qint64 m_elapsed = 0;
+    };
 
     static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
     static QQuickItem *currentPage(QmlFixture &fixture)
@@ -62,6 +82,45 @@ private Q_SLOTS:
         QCOMPARE(indicator->property("duration").toInt(), 2400);
         QVERIFY2(Pixels::count(fixture.grab(), box, Pixels::like(Theme::navy())) > 100,
                  "the indicator is drawn in navy inside its box");
+    }
+
+    void indicatorCycle_data()
+    {
+        QTest::addColumn<QByteArray>("indicator"); // empty: the splash page's own
+        QTest::addColumn<int>("cycle");
+        QTest::addRow("the splash page's indicator") << QByteArray() << 2400;
+        QTest::addRow("an indicator told 1000 ms")
+            << "FoldingCube { objectName: 'loadingIndicator'; width: 50; height: 50; color: 'black'; duration: 1000 }"_ba
+            << 1000;
+    }
+
+    // The indicator goes round once per cycle: with animation time stepped 100 ms at a time, its
+    // progress follows the clock and its drawing comes back, and not before a whole cycle.
+    void indicatorCycle()
+    {
+        QFETCH(QByteArray, indicator);
+        QFETCH(int, cycle);
+        HandOver::setDelayForTesting(neverDuringTheTest);
+        SteppedAnimationClock clock;
+        QmlFixture fixture;
+        if (indicator.isEmpty())
+            QVERIFY(fixture.showApp({1100, 720}));
+        else
+            QVERIFY(fixture.showSnippet("Item { " + indicator + " }", {}, {100, 100}));
+        auto *cube = fixture.findInWindow(u"loadingIndicator"_s);
+        const QRect box = cube->mapRectToScene(cube->boundingRect()).toRect();
+        const qreal start = cube->property("progress").toReal();
+        const QImage first = fixture.grab().copy(box);
+
+        for (int t = 100; t <= cycle; t += 100) {
+            clock.step(100);
+            const qreal expected = std::fmod(start + qreal(t) / cycle, 1.0);
+            const qreal progress = cube->property("progress").toReal();
+            QVERIFY2(qAbs(progress - expected) < 1e-9, qPrintable(u"%1 at %2 ms"_s.arg(progress).arg(t)));
+            if (t == cycle / 2)
+                QVERIFY2(fixture.grab().copy(box) != first, "half a cycle on, the indicator looks the same");
+        }
+        QCOMPARE(fixture.grab().copy(box), first);
     }
 
     void indicatorFollowsResizes()
