@@ -7,6 +7,7 @@
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -121,6 +122,53 @@ private Q_SLOTS:
                 QVERIFY2(fixture.grab().copy(box) != first, "half a cycle on, the indicator looks the same");
         }
         QCOMPARE(fixture.grab().copy(box), first);
+    }
+
+    void pictureCoversThePage_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addRow("as drawn, 1280 x 720") << QSize(1280, 720);
+        QTest::addRow("taller, cut at the sides") << QSize(1100, 1000);
+        QTest::addRow("wider, cut at the top and bottom") << QSize(2200, 720);
+    }
+
+    // The splash picture covers the page: scaled until it fills it with its proportions kept,
+    // centred, the overflow cut off. Away from the indicator, the frame shows the picture so drawn
+    // (within what scaling blends at its edges).
+    void pictureCoversThePage()
+    {
+        QFETCH(QSize, window);
+        HandOver::setDelayForTesting(neverDuringTheTest);
+        QmlFixture fixture;
+        QVERIFY(fixture.showApp(window));
+        // The picture drawn so, on the CPU.
+        const QImage picture(u":/assets/img/bg.png"_s);
+        const qreal scale = std::max(qreal(window.width()) / picture.width(), qreal(window.height()) / picture.height());
+        const QSizeF scaled = QSizeF(picture.size()) * scale;
+        QImage covered(window, QImage::Format_RGB32);
+        QPainter painter(&covered);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(window.width() - scaled.width(), window.height() - scaled.height()) / 2, scaled), picture);
+        painter.end();
+        auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
+        const QRectF indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).adjusted(-5, -5, 5, 5);
+
+        const QImage frame = fixture.grab();
+        int probed = 0;
+        QStringList wrong;
+        for (int y = 10; y < window.height(); y += 20) {
+            for (int x = 10; x < window.width(); x += 20) {
+                if (indicatorBox.contains(x, y))
+                    continue;
+                ++probed;
+                const QColor expected = covered.pixelColor(x, y);
+                const QColor seen = QmlFixture::pixel(frame, {qreal(x), qreal(y)});
+                if (!Pixels::near(seen, expected, 24))
+                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(seen, expected, 24));
+            }
+        }
+        QVERIFY2(wrong.size() <= probed / 50,
+                 qPrintable(u"%1 of %2 probes differ: "_s.arg(wrong.size()).arg(probed) + wrong.mid(0, 5).join(u"; "_s)));
     }
 
     void indicatorFollowsResizes()
