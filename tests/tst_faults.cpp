@@ -77,7 +77,7 @@ class TestFaults : public QObject
                        && !stack->property("busy").toBool();
             }))
             return false;
-        QmlFixture::settle(100);
+        fixture.settle();
         return true;
     }
 

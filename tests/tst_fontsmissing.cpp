@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
         // The page transition has ended.
         QTRY_VERIFY(!fixture.findObjectInWindow(u"navigation"_s)->property("busy").toBool());
-        QmlFixture::settle(100);
+        fixture.settle();
         for (QWindow *window : QGuiApplication::topLevelWindows())
             QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");
 

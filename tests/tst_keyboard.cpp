@@ -32,7 +32,7 @@ class TestKeyboard : public QObject
     static void key(QmlFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(fixture.window(), key, modifiers);
-        QmlFixture::settle(20);
+        fixture.settle();
     }
     static QStringList readingOrder()
     {
@@ -45,7 +45,7 @@ class TestKeyboard : public QObject
     static void focusCard(QmlFixture &fixture, int index)
     {
         fixture.find(u"bookingCard%1"_s.arg(index))->forceActiveFocus(Qt::TabFocusReason);
-        QmlFixture::settle(20);
+        fixture.settle();
     }
 
     // What screen readers were sent: every alert, with the object it was sent for and the name
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
-        QmlFixture::settle();
+        fixture.settle();
         for (int i = 0; i < 5; ++i) {
             QAccessibleInterface *card = QAccessible::queryAccessibleInterface(fixture.find(u"bookingCard%1"_s.arg(i)));
             QCOMPARE(bool(card->state().selected), i == 2);

@@ -161,8 +161,8 @@ private Q_SLOTS:
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
         fixture.resize({1400, 720});
         verifyWide(fixture, 1400);
-        const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, {1400 - 20, 700}), Theme::white()); // no scrim left behind
+        // The scrim goes with the drawer: none is left behind.
+        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), {1400 - 20, 700}), Theme::white());
     }
 
     // The desk is one and the same across layout switches, so what was typed stays.

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
@@ -101,7 +102,8 @@ QQuickItem *QmlFixture::showMainScreen(QSizeF size)
     return root;
 }
 
-QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
+QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests,
+                                  const std::function<void(QQuickWindow *)> &created)
 {
     QQmlComponent component(m_engine.get(), Startup::mainUrl());
     auto *window = qobject_cast<QQuickWindow *>(component.create());
@@ -109,6 +111,8 @@ QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
         qWarning().noquote() << "the app root did not load:" << component.errorString();
         return nullptr;
     }
+    if (created)
+        created(window);
     m_window.reset(window);
     m_root = window->contentItem();
     if (requests == WindowRequests::AsTheAppMakesThem) {
@@ -237,7 +241,7 @@ void QmlFixture::click(QQuickItem *item, QPointF at)
     const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
     const QPoint point = item->mapToScene(local).toPoint();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, point);
-    settle(10);
+    settle();
 }
 
 void QmlFixture::typeText(const QString &text)
@@ -248,16 +252,18 @@ void QmlFixture::typeText(const QString &text)
         QCoreApplication::sendEvent(m_window.get(), &press);
         QCoreApplication::sendEvent(m_window.get(), &release);
     }
-    settle(10);
+    settle();
 }
 
 void QmlFixture::hover(QPointF scenePoint)
 {
     QTest::mouseMove(m_window.get(), scenePoint.toPoint());
-    settle(10);
+    settle();
 }
 
-void QmlFixture::settle(int ms)
+void QmlFixture::settle()
 {
-    QTest::qWait(ms);
+    QCoreApplication::processEvents();
+    if (m_window && !QQuickTest::qWaitForPolish(m_window.get()))
+        qWarning() << "the window's layout never settled";
 }

@@ -84,8 +84,10 @@ public:
 
     // Loads the whole application (its app root window) at `size`; returns the window. Unless
     // told otherwise, the window gets the icon, caption and minimum size requests main makes.
+    // `created` is called with the window before anything of it is drawn.
     enum class WindowRequests { AsTheAppMakesThem, None };
-    QQuickWindow *showApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
+    QQuickWindow *showApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem,
+                          const std::function<void(QQuickWindow *)> &created = {});
 
     // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
     // take a picture away without touching the desk's code.
@@ -130,8 +132,10 @@ public:
     // Moves the mouse to a point of the window, away from whatever it hovered.
     void hover(QPointF scenePoint);
 
-    // Lets pending bindings, layouts and animations run for `ms` milliseconds.
-    static void settle(int ms = 50);
+    // Lets what the last step set going land: posted events (input, a new window size, calls
+    // queued for later) are delivered and every pending layout is done. Animations are waited
+    // for by the test, on what they show.
+    void settle();
 
 private:
     class UrlRedirector;
