@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "foldingcube.h"
 #include "handover.h"
 #include "preparedroute.h"
@@ -16,6 +17,29 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+// Notes, on a test's clock, when a signal first came.
+class Moment : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Moment(const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
+    qint64 at = -1; // nanoseconds on the clock, or -1 while the signal has not come
+
+public Q_SLOTS:
+    void note()
+    {
+        if (at < 0)
+            at = m_clock.nsecsElapsed();
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
 
 // The splash page, its loading indicator and the hand-over to the main route.
 class TestSplash : public QObject
@@ -46,6 +70,12 @@ class TestSplash : public QObject
         qint64 m_elapsed = 0;
     };
 
+    static ExpectedMessages::Pattern abandoned()
+    {
+        return {u"harrowlane.splash"_s, QRegularExpression(u"^hand-over abandoned: the splash page is no longer shown$"_s),
+                QtWarningMsg};
+    }
+
     static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
     static QQuickItem *currentPage(QmlFixture &fixture)
     {
@@ -55,6 +85,34 @@ class TestSplash : public QObject
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
+
+    // The real delay, once (this runs first, before any test shortens it): the main route takes
+    // the splash page's place five seconds after the window's first frame is on screen, never
+    // sooner (to the millisecond), and well within the sixth second.
+    void handsOverFiveSecondsAfterTheFirstFrame()
+    {
+        QElapsedTimer clock;
+        qint64 firstFrame = -1;
+        QmlFixture fixture;
+        clock.start();
+        QVERIFY(fixture.showApp({1280, 720}, QmlFixture::WindowRequests::AsTheAppMakesThem, [&](QQuickWindow *window) {
+            connect(window, &QQuickWindow::frameSwapped, this, [&] {
+                if (firstFrame < 0)
+                    firstFrame = clock.nsecsElapsed();
+            }, Qt::DirectConnection);
+        }));
+        Moment replaced(clock);
+        connect(stackOf(fixture), SIGNAL(currentItemChanged()), &replaced, SLOT(note()));
+        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+
+        QTRY_VERIFY_WITH_TIMEOUT(replaced.at >= 0, 10'000);
+        QCOMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QVERIFY(firstFrame >= 0);
+        const qint64 afterFirstFrame = qRound64((replaced.at - firstFrame) / 1e6);
+        qInfo() << "handed over" << afterFirstFrame << "ms after the first frame";
+        QVERIFY2(afterFirstFrame >= 5000, qPrintable(u"handed over %1 ms after the first frame"_s.arg(afterFirstFrame)));
+        QVERIFY2(afterFirstFrame < 6000, qPrintable(u"handed over %1 ms after the first frame"_s.arg(afterFirstFrame)));
+    }
 
     void indicatorPlacement_data()
     {
@@ -110,6 +168,8 @@ private Q_SLOTS:
             QVERIFY(fixture.showSnippet("Item { " + indicator + " }", {}, {100, 100}));
         auto *cube = fixture.findInWindow(u"loadingIndicator"_s);
         const QRect box = cube->mapRectToScene(cube->boundingRect()).toRect();
+        // From the first step on, the animation runs on the stepped time alone.
+        clock.step(100);
         const qreal start = cube->property("progress").toReal();
         const QImage first = fixture.grab().copy(box);
 
@@ -225,7 +285,9 @@ private Q_SLOTS:
         QTRY_VERIFY(splash.isNull());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
 
-        QTest::qWait(2 * shortDelay);
+        // No second hand-over follows.
+        QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
+        QVERIFY(!replaced.wait(2 * shortDelay));
         QCOMPARE(currentPage(fixture), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
@@ -261,9 +323,10 @@ private Q_SLOTS:
         auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
         QVERIFY(handOver);
         QSignalSpy due(handOver, &HandOver::due);
-        QTest::qWait(shortDelay + 200);
+        QTRY_VERIFY(handOver->isWaiting());
         QCOMPARE(due.size(), 0);
         handOver->setReady(true);
+        QVERIFY(!handOver->isWaiting());
         QCOMPARE(due.size(), 1);
         handOver->setReady(false);
         handOver->setReady(true);
@@ -289,6 +352,7 @@ private Q_SLOTS:
     void abandonedWhenTheSplashHasLeft()
     {
         HandOver::setDelayForTesting(takenAwayDelay);
+        ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: SplashPage { nextRoute: Component { Item { objectName: 'next' } } }\n"
@@ -297,8 +361,7 @@ private Q_SLOTS:
         auto *splash = fixture.root()->property("currentItem").value<QQuickItem *>();
         QVERIFY(splash);
         splash->setParentItem(nullptr);
-        QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(takenAwayDelay + 500);
+        QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 2 * takenAwayDelay);
         QCOMPARE(fixture.root()->property("currentItem").value<QQuickItem *>(), splash);
         QVERIFY(!fixture.root()->findChild<QObject *>(u"next"_s));
     }
@@ -307,14 +370,14 @@ private Q_SLOTS:
     void abandonedWhenTheSplashIsGone()
     {
         HandOver::setDelayForTesting(takenAwayDelay);
+        ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: Component { SplashPage { nextRoute: Component { Item {} } } }\n"
                                     "}\n",
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");
-        QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(takenAwayDelay + 500);
+        QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 2 * takenAwayDelay);
         QCOMPARE(fixture.root()->property("depth").toInt(), 0);
     }
 };

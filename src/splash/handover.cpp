@@ -32,6 +32,7 @@ void HandOver::setReady(bool ready)
     Q_EMIT readyChanged();
     if (m_ready && m_waiting) {
         m_waiting = false;
+        Q_EMIT waitingChanged();
         fire(this);
     }
 }
@@ -59,6 +60,7 @@ void HandOver::fire(HandOver *handOver)
     }
     if (!handOver->m_ready) {
         handOver->m_waiting = true;
+        Q_EMIT handOver->waitingChanged();
         return;
     }
     Q_EMIT handOver->due();

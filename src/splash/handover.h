@@ -23,6 +23,8 @@ class HandOver : public QObject, public QQmlParserStatus
     Q_PROPERTY(int delay READ delay CONSTANT)
     // Whether the next route can be created now.
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
+    // Whether the delay has ended and the hand-over waits for the next route to be ready.
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
 
 public:
     static constexpr int defaultDelay = 5000;
@@ -34,6 +36,7 @@ public:
     int delay() const;
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
+    bool isWaiting() const { return m_waiting; }
 
     // Tests shorten the delay through this; the application never calls it.
     static void setDelayForTesting(int milliseconds);
@@ -44,6 +47,7 @@ public:
 Q_SIGNALS:
     void pageChanged();
     void readyChanged();
+    void waitingChanged();
     void due();
 
 private:
@@ -52,5 +56,5 @@ private:
     QPointer<QQuickItem> m_page;
     bool m_started = false;
     bool m_ready = true;
-    bool m_waiting = false; // the delay has ended and the next route is not ready yet
+    bool m_waiting = false;
 };
