@@ -3,6 +3,7 @@
 #include "qmlfixture.h"
 #include "theme.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,9 +30,11 @@ class TestBookingScreen : public QObject
     // Clicks a card, then takes the mouse away so no hover highlight tints what we probe.
     static void select(QmlFixture &fixture, int index)
     {
-        fixture.click(card(fixture, index));
+        QQuickItem *selected = card(fixture, index);
+        fixture.click(selected);
         fixture.hover({fixture.window()->width() - 5.0, 5.0});
-        QTest::qWait(400);
+        QTRY_VERIFY(selected->property("selected").toBool() && !selected->property("hovered").toBool()
+                    && !selected->property("down").toBool());
     }
 
 private Q_SLOTS:
@@ -186,11 +189,10 @@ private Q_SLOTS:
         QQuickItem *pressed = card(fixture, 2);
         const QPoint at = pressed->mapToScene({pressed->width() / 2, pressed->height() / 2}).toPoint();
         QTest::mousePress(fixture.window(), Qt::LeftButton, {}, at);
-        QTest::qWait(300);
+        const auto release = qScopeGuard([&] { QTest::mouseRelease(fixture.window(), Qt::LeftButton, {}, at); });
+        QTRY_VERIFY(QmlFixture::pixel(fixture.grab(), QPointF(at) + QPointF(30, 0)) != Theme::white());
         const QImage frame = fixture.grab();
-        QTest::mouseRelease(fixture.window(), Qt::LeftButton, {}, at);
 
-        QVERIFY(QmlFixture::pixel(frame, QPointF(at) + QPointF(30, 0)) != Theme::white());
         for (int neighbour : {1, 3}) {
             QQuickItem *other = card(fixture, neighbour);
             for (qreal x : {other->width() / 4, other->width() / 2, other->width() * 3 / 4})

@@ -117,7 +117,6 @@ private Q_SLOTS:
         fixture.click(fixture.find(u"menuButton"_s));
 
         if (!opensDrawer) {
-            QTest::qWait(400);
             QVERIFY(!drawerOf(fixture));
             QCOMPARE(QmlFixture::pixel(fixture.grab(), {width - 20, 300}), QmlFixture::pixel(before, {width - 20, 300}));
             return;

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 // The side menu: its header, its eight entries and the access notice.
@@ -137,6 +139,10 @@ private Q_SLOTS:
             openDrawer(fixture);
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+        QObject *drawer = width < 1100 ? drawerOf(fixture) : nullptr;
+        std::optional<QSignalSpy> closing;
+        if (drawer)
+            closing.emplace(drawer, SIGNAL(aboutToHide()));
 
         QQuickItem *entry = entries(fixture).at(row);
         QCOMPARE(titleOf(entry), titles.at(row));
@@ -147,9 +153,9 @@ private Q_SLOTS:
         if (restricted)
             QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
         QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 0);
-        if (width < 1100) {
-            QTest::qWait(300);
-            QCOMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
+        if (drawer) {
+            QCOMPARE(closing->count(), 0);
+            QCOMPARE(drawer->property("position").toReal(), 1.0);
         }
     }
 
@@ -196,7 +202,8 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        messenger->setDisplayDuration(200);
+        // The first notice long enough to look at, the others brief.
+        messenger->setDisplayDuration(1000);
         int entered = 0;
         connect(messenger, &SnackBarMessenger::phaseChanged, this,
                 [&] { entered += messenger->phase() == SnackBarMessenger::Entering; });
@@ -211,10 +218,11 @@ private Q_SLOTS:
         // The first notice shows at the bottom of the page, in full.
         auto *snackBar = fixture.findInWindow(u"snackBar"_s);
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
-        QTest::qWait(50);
-        QCOMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
+        QTRY_COMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
+        QCOMPARE(messenger->phase(), SnackBarMessenger::Shown);
         QCOMPARE(snackBar->width(), 1280.0);
         QCOMPARE(fixture.findInWindow(u"noticeText"_s)->property("text").toString(), u"Admin Access Only");
+        messenger->setDisplayDuration(100);
 
         QTRY_COMPARE_WITH_TIMEOUT(entered, 3, 5000);
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
@@ -230,10 +238,10 @@ private Q_SLOTS:
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         fixture.click(entries(fixture).at(2));
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
-        QTest::qWait(50);
+        auto *snackBar = fixture.findInWindow(u"snackBar"_s);
+        QTRY_COMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
 
         const QImage frame = fixture.grab();
-        auto *snackBar = fixture.findInWindow(u"snackBar"_s);
         const QRectF box = snackBar->mapRectToScene(snackBar->boundingRect());
         // Undimmed navy right of the drawer, where the scrim would otherwise darken the page.
         QCOMPARE(QmlFixture::pixel(frame, {900, box.top() + 5}), Theme::navy());
