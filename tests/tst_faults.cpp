@@ -90,7 +90,8 @@ class TestFaults : public QObject
                 shown.append(window);
         }
         QCOMPARE(shown, QList<QWindow *>{fixture.window()});
-        QVERIFY(!fixture.findInWindow(u"snackBar"_s)); // no notice either
+        QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
+        QVERIFY(!notice || !notice->isVisible()); // no notice either
     }
 
     static QQuickItem *menuEntryIcon(QmlFixture &fixture, const QString &title)

@@ -2,8 +2,8 @@
 #include "expectedmessages.h"
 #include "foldingcube.h"
 #include "handover.h"
-#include "preparedroute.h"
 #include "qmlfixture.h"
+#include "routepreparation.h"
 #include "theme.h"
 
 #include <QAnimationDriver>
@@ -92,15 +92,18 @@ private Q_SLOTS:
     void handsOverFiveSecondsAfterTheFirstFrame()
     {
         QElapsedTimer clock;
+        clock.start();
         qint64 firstFrame = -1;
         QmlFixture fixture;
-        clock.start();
-        QVERIFY(fixture.showApp({1280, 720}, QmlFixture::WindowRequests::AsTheAppMakesThem, [&](QQuickWindow *window) {
-            connect(window, &QQuickWindow::frameSwapped, this, [&] {
-                if (firstFrame < 0)
-                    firstFrame = clock.nsecsElapsed();
-            }, Qt::DirectConnection);
-        }));
+        QQuickWindow *window = fixture.startApp({1280, 720});
+        QVERIFY(window);
+        connect(window, &QQuickWindow::frameSwapped, this, [&] {
+            if (firstFrame < 0)
+                firstFrame = clock.nsecsElapsed();
+        }, Qt::DirectConnection);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The navigation is made behind the splash after its first frame.
+        QTRY_VERIFY(stackOf(fixture));
         Moment replaced(clock);
         connect(stackOf(fixture), SIGNAL(currentItemChanged()), &replaced, SLOT(note()));
         QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
@@ -139,8 +142,9 @@ private Q_SLOTS:
         QCOMPARE(box.size(), QSizeF(50, 50));
         QCOMPARE(indicator->property("color").value<QColor>(), Theme::navy());
         QCOMPARE(indicator->property("duration").toInt(), 2400);
-        QVERIFY2(Pixels::count(fixture.grab(), box, Pixels::like(Theme::navy())) > 100,
-                 "the indicator is drawn in navy inside its box");
+        // The squares fold in turn; within a cycle they show whole.
+        QTRY_VERIFY2(Pixels::count(fixture.grab(), box, Pixels::like(Theme::navy())) > 100,
+                     "the indicator is drawn in navy inside its box");
     }
 
     void indicatorCycle_data()
@@ -295,19 +299,30 @@ private Q_SLOTS:
         QCOMPARE(mainRoute->findChild<QObject *>(u"menuController"_s)->property("apartmentIndex").toInt(), 0);
     }
 
-    // While the splash shows, the main route is compiled but nothing of it is created: no
-    // controller yet, and no notice host until a notice is asked for.
+    // While the splash shows, the main route is made ahead, drawn once beneath the splash and
+    // then hidden: nothing of it can be seen, focused or reached before the hand-over, and no
+    // notice shows.
     void routePreparedDuringTheSplash()
     {
         HandOver::setDelayForTesting(neverDuringTheTest);
         QmlFixture fixture;
         QVERIFY(fixture.showApp({1280, 720}));
-        auto *route = fixture.window()->findChild<PreparedRoute *>();
+        auto *preparation = fixture.window()->findChild<RoutePreparation *>();
+        QVERIFY(preparation);
+        QTRY_VERIFY(preparation->item());
+        auto *route = fixture.findInWindow(u"mainRoute"_s);
         QVERIFY(route);
-        QTRY_COMPARE(route->component()->status(), QQmlComponent::Ready);
+        QTRY_VERIFY(!route->isVisible());
         QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
-        QVERIFY(fixture.findAllInWindow(u"menuController"_s).isEmpty());
-        QVERIFY(!fixture.findInWindow(u"snackBar"_s));
+        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
+        QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
+        QVERIFY(!notice || !notice->isVisible());
+        // Nothing of the route has the keyboard focus; the splash is what shows.
+        QQuickItem *focused = fixture.window()->activeFocusItem();
+        QVERIFY(!focused || !route->isAncestorOf(focused));
+        // Where the side menu's navy column will be, the splash picture shows.
+        QVERIFY(QmlFixture::pixel(fixture.grab(), {100, 400}) != Theme::navy());
     }
 
     // A route still compiling when the delay ends is handed over to once it is ready, once.
@@ -344,7 +359,7 @@ private Q_SLOTS:
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
         QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QVERIFY(Pixels::count(frame, {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
+        QTRY_VERIFY(Pixels::count(fixture.grab(), {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
     }
 
@@ -355,15 +370,16 @@ private Q_SLOTS:
         ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: SplashPage { nextRoute: Component { Item { objectName: 'next' } } }\n"
+                                    "  initialItem: SplashPage { handOver.ready: true }\n"
                                     "}\n",
                                     {}, {800, 600}));
         auto *splash = fixture.root()->property("currentItem").value<QQuickItem *>();
         QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
         splash->setParentItem(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 2 * takenAwayDelay);
         QCOMPARE(fixture.root()->property("currentItem").value<QQuickItem *>(), splash);
-        QVERIFY(!fixture.root()->findChild<QObject *>(u"next"_s));
+        QCOMPARE(due.size(), 0);
     }
 
     // The delay is never cancelled: a splash destroyed before it ends is reported when it fires.
@@ -373,7 +389,7 @@ private Q_SLOTS:
         ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: Component { SplashPage { nextRoute: Component { Item {} } } }\n"
+                                    "  initialItem: Component { SplashPage { handOver.ready: true } }\n"
                                     "}\n",
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");

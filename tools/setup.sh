@@ -15,8 +15,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
   fontconfig
   # test
-  qml6-module-qttest qt6-base-private-dev xvfb xauth xdotool x11-utils libx11-dev
-  desktop-file-utils appstream dpkg-dev
+  qml6-module-qttest qt6-base-private-dev xvfb xauth xdotool x11-utils libx11-dev openbox
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()

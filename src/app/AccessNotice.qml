@@ -23,8 +23,7 @@ Item {
             id: label
             objectName: "noticeText"
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.white
-            font.pixelSize: 20
+            textStyle: Theme.noticeText
         }
     }
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "menucontroller.h"
 
+#include "bookingdata.h"
+
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMenu, "harrowlane.menu")
 
@@ -21,6 +24,12 @@ void MenuController::changeApartmentIndex(qint64 index)
     Q_EMIT apartmentIndexChanged();
 }
 
+void MenuController::moveSelection(int steps)
+{
+    const qint64 last = bookedData().size() - 1;
+    changeApartmentIndex(std::clamp(m_apartmentIndex + steps, qint64(0), last));
+}
+
 bool MenuController::controlMenu()
 {
     if (!m_frameKey->isMounted()) {
@@ -31,10 +40,6 @@ bool MenuController::controlMenu()
             qCWarning(lcMenu).noquote() << message;
         return false;
     }
-
-    QObject *drawer = m_frameKey->drawer();
-    if (!drawer || drawer->property("visible").toBool())
-        return true;
-    QMetaObject::invokeMethod(drawer, "open");
+    m_frameKey->requestDrawer();
     return true;
 }

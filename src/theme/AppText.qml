@@ -2,7 +2,11 @@
 import QtQuick
 import Harrowlane
 
-// Text in the desk's type: Poppins body text in navy unless a view says otherwise.
+// Text in the desk's type: navy Poppins body text unless a view gives it another of Theme's
+// text styles.
 Text {
-    color: Theme.navy
+    property textStyle textStyle: Theme.body
+
+    font: textStyle.font
+    color: textStyle.color
 }

@@ -14,8 +14,7 @@ Rectangle {
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Notify guest")
-        color: Theme.white
-        font.pixelSize: 13
+        textStyle: Theme.actionBarLabel
     }
 
     TextButton {
@@ -25,8 +24,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Confirm")
-        labelColor: Theme.green
-        labelSize: 10
+        labelStyle: Theme.confirmLabel
         fillColor: Theme.white
     }
     TextButton {
@@ -36,8 +34,7 @@ Rectangle {
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Reject")
-        labelColor: Theme.red
-        labelSize: 10
+        labelStyle: Theme.rejectLabel
         fillColor: Theme.white
     }
 }

@@ -68,9 +68,9 @@ ShadowedBox {
                     TextButton {
                         objectName: "paidButton"
                         text: qsTr("Paid")
-                        labelSize: 12
+                        labelStyle: Theme.paidLabel
                         iconName: "check_circle"
-                        iconSize: 20
+                        iconSize: Theme.detailIconSize
                         iconColor: Theme.accentBlue
                     }
                 }

@@ -77,8 +77,7 @@ AbstractButton {
                     objectName: "guestName"
                     width: Math.min(implicitWidth, number.x - 5)
                     text: card.guestName
-                    color: Theme.black38
-                    font.pixelSize: 12
+                    textStyle: Theme.cardCaption
                     elide: Text.ElideRight
                 }
                 AppText {
@@ -87,8 +86,7 @@ AbstractButton {
                     anchors.right: dot.left
                     anchors.rightMargin: 5
                     text: card.bookingNumber
-                    color: Theme.black38
-                    font.pixelSize: 13
+                    textStyle: Theme.cardNumber
                 }
                 Rectangle {
                     id: dot
@@ -105,21 +103,18 @@ AbstractButton {
                 objectName: "apartmentType"
                 width: parent.width
                 text: card.apartmentType
-                font.pixelSize: 13
-                font.bold: true
+                textStyle: Theme.cardTitle
                 elide: Text.ElideRight
             }
             Row {
                 AppText {
                     text: qsTr("Moving Date: ")
-                    color: Theme.black38
-                    font.pixelSize: 12
+                    textStyle: Theme.cardCaption
                 }
                 AppText {
                     objectName: "movingDate"
                     text: card.movingDate
-                    color: Theme.black54
-                    font.pixelSize: 12
+                    textStyle: Theme.cardDetail
                 }
             }
         }

@@ -11,13 +11,10 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
-    // Moves the selection, and the keyboard focus with it, to a neighbouring card.
-    function step(from: int, delta: int) {
-        const card = cards.itemAt(from + delta)
-        if (!card)
-            return
-        controller.changeApartmentIndex(from + delta)
-        card.forceActiveFocus(Qt.TabFocusReason)
+    // Up and Down move the selection, and the keyboard focus with it.
+    function moveSelection(steps: int) {
+        controller.moveSelection(steps)
+        cards.itemAt(controller.apartmentIndex)?.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Item {
@@ -31,7 +28,7 @@ Column {
             x: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "now_widgets"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("Menu")
             onClicked: pane.controller.controlMenu()
@@ -40,9 +37,7 @@ Column {
             anchors.left: menuButton.right
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Bookings")
-            color: Theme.ink
-            font.pixelSize: 13
-            font.bold: true
+            textStyle: Theme.heading
         }
         IconButton {
             objectName: "overflowButton"
@@ -50,7 +45,7 @@ Column {
             anchors.rightMargin: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "more_vert"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("More")
         }
@@ -66,8 +61,8 @@ Column {
             width: pane.width
             selected: index === pane.controller.apartmentIndex
             onClicked: pane.controller.changeApartmentIndex(index)
-            Keys.onUpPressed: pane.step(index, -1)
-            Keys.onDownPressed: pane.step(index, 1)
+            Keys.onUpPressed: pane.moveSelection(-1)
+            Keys.onDownPressed: pane.moveSelection(1)
         }
     }
 }

@@ -26,13 +26,13 @@ ShadowedBox {
                 objectName: "from"
                 label: qsTr("From")
                 value: box.details.location
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
             LabelledValue {
                 objectName: "phone"
                 label: qsTr("Phone")
                 value: box.details.phone
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
         }
         Row {
@@ -42,18 +42,18 @@ ShadowedBox {
                 objectName: "localTime"
                 label: qsTr("Local Time")
                 value: box.details.localTime
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
             Row {
                 LabelledValue {
                     label: qsTr("Security with")
                     value: qsTr("Credit Card")
-                    valueColor: Theme.accentBlue
+                    valueStyle: Theme.contactValue
                 }
                 TextButton {
                     objectName: "cardCheckButton"
                     iconName: "check_circle"
-                    iconSize: 20
+                    iconSize: Theme.detailIconSize
                     iconColor: box.details.cardSecured ? Theme.blueAccent : Theme.grey
                     Accessible.name: box.details.cardSecured ? qsTr("Card secured") : qsTr("Card not secured")
                 }

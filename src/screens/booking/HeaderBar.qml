@@ -16,17 +16,14 @@ Rectangle {
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Bookings ")
-        color: Theme.ink
-        font.pixelSize: 13
-        font.bold: true
+        textStyle: Theme.heading
     }
     AppText {
         objectName: "headerNumber"
         anchors.left: title.right
         anchors.baseline: title.baseline
         text: "#" + bar.bookingNumber
-        color: Theme.black38
-        font.pixelSize: 13
+        textStyle: Theme.headerDetail
     }
 
     IconButton {
@@ -34,7 +31,7 @@ Rectangle {
         anchors.right: printLabel.left
         anchors.verticalCenter: parent.verticalCenter
         iconName: "print"
-        iconSize: 20
+        iconSize: Theme.detailIconSize
         iconColor: Theme.black38
         Accessible.name: qsTr("Print")
     }
@@ -44,7 +41,6 @@ Rectangle {
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("print")
-        color: Theme.black38
-        font.pixelSize: 13
+        textStyle: Theme.headerDetail
     }
 }

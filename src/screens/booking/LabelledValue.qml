@@ -6,19 +6,17 @@ import Harrowlane
 Row {
     property alias label: labelText.text
     property alias value: valueText.text
-    property alias valueColor: valueText.color
+    property alias valueStyle: valueText.textStyle
 
     spacing: 5
 
     AppText {
         id: labelText
-        color: Theme.black54
-        font.pixelSize: 12
+        textStyle: Theme.detailLabel
     }
     AppText {
         id: valueText
         objectName: "value"
-        color: Theme.ink
-        font.pixelSize: 12
+        textStyle: Theme.detailValue
     }
 }

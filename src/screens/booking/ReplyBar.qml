@@ -31,8 +31,8 @@ Item {
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        color: Theme.navy
-        font: Theme.titleMedium
+        color: Theme.replyText.color
+        font: Theme.replyText.font
         selectByMouse: true
         Accessible.name: qsTr("Reply")
         Accessible.description: qsTr("Write a reply")
@@ -44,8 +44,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: !field.length && !field.preeditText
             text: qsTr("Write a reply")
-            color: Theme.black54
-            font.pixelSize: 13
+            textStyle: Theme.replyHint
         }
 
         background: Rectangle {
@@ -69,8 +68,7 @@ Item {
 
             contentItem: AppText {
                 text: sendButton.text
-                color: Theme.white
-                font.pixelSize: 12
+                textStyle: Theme.sendLabel
             }
             background: Rectangle {
                 color: Theme.accentBlue

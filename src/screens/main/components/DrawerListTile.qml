@@ -35,7 +35,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             visible: tile.current
             name: "now_widgets"
-            size: 13
+            size: Theme.listIconSize
             color: Theme.navy
         }
         Image {
@@ -53,8 +53,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             width: lock.x - x
             text: tile.title
-            color: tile.current ? Theme.navy : Theme.white54
-            font.pixelSize: 14
+            textStyle: tile.current ? Theme.currentMenuEntry : Theme.menuEntry
             elide: Text.ElideRight
         }
         MaterialIcon {
@@ -62,7 +61,7 @@ ItemDelegate {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: "lock"
-            size: 13
+            size: Theme.listIconSize
             color: tile.current ? Theme.white12 : Theme.red
         }
     }

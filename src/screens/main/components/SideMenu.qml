@@ -9,7 +9,8 @@ Rectangle {
     id: menu
     objectName: "sideMenu"
 
-    required property SnackBarMessenger messenger
+    // Where the access notices go; the menu's frame sets it.
+    property SnackBarMessenger messenger
 
     color: Theme.navy
 
@@ -28,7 +29,7 @@ Rectangle {
         delegate: DrawerListTile {
             required property int index
             width: ListView.view.width
-            onClicked: entries.activate(index)
+            onClicked: (ListView.view.model as SideMenuModel).activate(index)
         }
         ScrollIndicator.vertical: ScrollIndicator {}
     }
