@@ -139,8 +139,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 20'000);
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
         QVERIFY(indicator);
-        // Well past the delay, the splash is still the page and still moving.
-        QTest::qWait(2 * shortDelay);
+        // Past the delay, waiting for a desk that never comes, the splash is still the page and
+        // still moving.
+        QTRY_VERIFY(fixture.findInWindow(u"splashPage"_s)->findChild<HandOver *>()->isWaiting());
         const qreal progress = indicator->property("progress").toReal();
         QTRY_VERIFY(!qFuzzyCompare(indicator->property("progress").toReal(), progress));
         QVERIFY(fixture.findInWindow(u"splashPicture"_s)->isVisible());
