@@ -277,12 +277,15 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QmlFixture fixture;
-        QVERIFY(fixture.showApp({1280, 720}));
-        QPointer<QQuickItem> splash = currentPage(fixture);
-        QCOMPARE(splash->objectName(), u"splashPage");
-        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QVERIFY(fixture.startApp({1280, 720}));
+        // The splash is the first page, watched from before anything is drawn, however soon the
+        // hand-over comes.
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
 
-        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QCOMPARE(due.size(), 1);
         QVERIFY(clock.elapsed() >= shortDelay);
         QPointer<QQuickItem> mainRoute = currentPage(fixture);
         // The splash is removed once the page transition has ended.
@@ -292,6 +295,7 @@ private Q_SLOTS:
         // No second hand-over follows.
         QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
         QVERIFY(!replaced.wait(2 * shortDelay));
+        QCOMPARE(due.size(), 1);
         QCOMPARE(currentPage(fixture), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
@@ -351,16 +355,26 @@ private Q_SLOTS:
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
     void missingPicture()
     {
+        const QUrl picture(u"qrc:/assets/img/bg.png"_s);
+        const QUrl missing(u"qrc:/assets/img/missing.png"_s);
+        {
+            // Looked at while it stays.
+            HandOver::setDelayForTesting(neverDuringTheTest);
+            QmlFixture fixture;
+            fixture.redirectUrl(picture, missing);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+            QVERIFY(fixture.showApp({1100, 720}));
+            const QImage frame = fixture.grab();
+            QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
+            QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
+            QTRY_VERIFY(Pixels::count(fixture.grab(), {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
+        }
         HandOver::setDelayForTesting(shortDelay);
         QmlFixture fixture;
-        fixture.redirectUrl(QUrl(u"qrc:/assets/img/bg.png"_s), QUrl(u"qrc:/assets/img/missing.png"_s));
+        fixture.redirectUrl(picture, missing);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
-        QVERIFY(fixture.showApp({1100, 720}));
-        const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
-        QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QTRY_VERIFY(Pixels::count(fixture.grab(), {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
-        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QVERIFY(fixture.startApp({1100, 720}));
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
     }
 
     // A splash page that has left the window when its delay ends does not hand over.

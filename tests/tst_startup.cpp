@@ -78,16 +78,9 @@ private Q_SLOTS:
         const QImage picture(u":/assets/img/bg.png"_s);
         for (const QPointF at : {QPointF(10, 10), QPointF(300, 500), QPointF(1270, 710)})
             QCOMPARE(QmlFixture::pixel(frame, at).rgb(), picture.pixel(at.toPoint()));
-        const auto navyInIndicator = [&fixture] {
-            const QImage now = fixture.grab();
-            int navy = 0;
-            for (int y = 150; y < 200; ++y)
-                for (int x = 0; x < 50; ++x)
-                    navy += QmlFixture::pixel(now, {1280 - 1280 / 2.2 - 50 + x, qreal(y)}) == Theme::navy();
-            return navy;
-        };
         // The squares fold in turn; within a cycle they show whole.
-        QTRY_VERIFY2(navyInIndicator() > 100, "the indicator is drawn");
+        const QRectF indicator(1280 - 1280 / 2.2 - 50, 150, 50, 50);
+        QTRY_VERIFY2(Pixels::count(fixture.grab(), indicator, Pixels::like(Theme::navy())) > 100, "the indicator is drawn");
     }
 
     // The main route is made ahead; the hand-over shows that very route, which is then the only
