@@ -7,6 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
+# QML the tools cannot read is QML that is not compiled ahead of time: any qmllint warning fails.
+cmake --build "$root/build" --target all_qmllint
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 "$@"
 
 cd "$root"

@@ -19,9 +19,11 @@ Item {
             name: "lock"
             color: Theme.red
         }
+        // The notice carries its text as its name.
         AppText {
             id: label
             objectName: "noticeText"
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             textStyle: Theme.noticeText
         }

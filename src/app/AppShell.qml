@@ -41,6 +41,8 @@ Item {
         objectName: "navigation"
         anchors.fill: parent
         initialItem: shell.splash
+        // To a screen reader the stack is no element; its pages are.
+        Accessible.ignored: true
     }
 
     // The splash is released once it has handed over.

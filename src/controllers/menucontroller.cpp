@@ -24,10 +24,15 @@ void MenuController::changeApartmentIndex(qint64 index)
     Q_EMIT apartmentIndexChanged();
 }
 
-void MenuController::moveSelection(int steps)
+int MenuController::selectionAfter(int steps) const
 {
     const qint64 last = bookedData().size() - 1;
-    changeApartmentIndex(std::clamp(m_apartmentIndex + steps, qint64(0), last));
+    return int(std::clamp(m_apartmentIndex + steps, qint64(0), last));
+}
+
+void MenuController::moveSelection(int steps)
+{
+    changeApartmentIndex(selectionAfter(steps));
 }
 
 bool MenuController::controlMenu()

@@ -29,8 +29,10 @@ public:
     // Selects the booking at `index`; selecting the current one changes and announces nothing.
     Q_INVOKABLE void changeApartmentIndex(qint64 index);
 
-    // Moves the selection `steps` bookings down (up when negative) from the selected one, and
-    // no further than the first or the last booking: the keyboard's Up and Down.
+    // The position `steps` bookings down (up when negative) from the selected one, no further
+    // than the first or the last booking: where the keyboard's Up and Down go.
+    Q_INVOKABLE int selectionAfter(int steps) const;
+    // Moves the selection there.
     Q_INVOKABLE void moveSelection(int steps);
 
     // Opens the frame's drawer when the frame offers one and it is closed. Without a frame

@@ -28,8 +28,10 @@ Item {
             size: content.iconSize
             color: content.iconColor
         }
+        // The button's own name says it already.
         AppText {
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             visible: content.text !== ""
             text: content.text
             textStyle: content.textStyle

@@ -8,6 +8,9 @@ Rectangle {
 
     implicitHeight: Math.max(label.implicitHeight, confirm.implicitHeight) + 2 * Theme.inset
     color: Theme.accentBlue
+    // Its buttons are heard within "Notify guest".
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label.text
 
     AppText {
         id: label

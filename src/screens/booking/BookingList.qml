@@ -11,10 +11,12 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
-    // Up and Down move the selection, and the keyboard focus with it.
+    // Up and Down move the keyboard focus, and the selection with it, to a neighbouring card. The
+    // focus goes first, so that it passes straight from card to card.
     function moveSelection(steps: int) {
-        controller.moveSelection(steps)
-        cards.itemAt(controller.apartmentIndex)?.forceActiveFocus(Qt.TabFocusReason)
+        const target = controller.selectionAfter(steps)
+        cards.itemAt(target)?.forceActiveFocus(Qt.TabFocusReason)
+        controller.changeApartmentIndex(target)
     }
 
     Item {
@@ -36,6 +38,7 @@ Column {
         AppText {
             anchors.left: menuButton.right
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Heading
             text: qsTr("Bookings")
             textStyle: Theme.heading
         }
@@ -51,18 +54,29 @@ Column {
         }
     }
 
-    Repeater {
-        id: cards
-        model: pane.model
+    // The cards alone form the list a screen reader counts ("2 of 5").
+    Column {
+        objectName: "cardList"
+        width: pane.width
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Bookings")
 
-        BookingCard {
-            required property int index
-            objectName: "bookingCard" + index
-            width: pane.width
-            selected: index === pane.controller.apartmentIndex
-            onClicked: pane.controller.changeApartmentIndex(index)
-            Keys.onUpPressed: pane.moveSelection(-1)
-            Keys.onDownPressed: pane.moveSelection(1)
+        Repeater {
+            id: cards
+            model: pane.model
+
+            BookingCard {
+                required property int index
+                objectName: "bookingCard" + index
+                width: pane.width
+                selected: index === pane.controller.apartmentIndex
+                // The selected card holds the desk's keyboard focus from the start, so a screen
+                // reader begins there; no focus ring shows until the keyboard is used.
+                focus: selected
+                onClicked: pane.controller.changeApartmentIndex(index)
+                Keys.onUpPressed: pane.moveSelection(-1)
+                Keys.onDownPressed: pane.moveSelection(1)
+            }
         }
     }
 }

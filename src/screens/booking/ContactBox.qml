@@ -7,8 +7,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The booking's stay details (a Details record).
-    required property var details
+    required property stayDetails details
 
     implicitHeight: rows.implicitHeight + 2 * Theme.inset
     color: Theme.highlightGrey
@@ -44,8 +43,13 @@ ShadowedBox {
                 value: box.details.localTime
                 valueStyle: Theme.contactValue
             }
+            // The card check is heard within "Security with Credit Card".
             Row {
+                Accessible.role: Accessible.Grouping
+                Accessible.name: cardSecurity.Accessible.name
+
                 LabelledValue {
+                    id: cardSecurity
                     label: qsTr("Security with")
                     value: qsTr("Credit Card")
                     valueStyle: Theme.contactValue

@@ -11,15 +11,19 @@ Rectangle {
     height: 50
     color: Theme.white
 
+    // One heading for the title and the number, read as "Bookings #819078".
     AppText {
         id: title
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.role: Accessible.Heading
+        Accessible.name: qsTr("Bookings #%1").arg(bar.bookingNumber)
         text: qsTr("Bookings ")
         textStyle: Theme.heading
     }
     AppText {
         objectName: "headerNumber"
+        Accessible.ignored: true
         anchors.left: title.right
         anchors.baseline: title.baseline
         text: "#" + bar.bookingNumber
@@ -35,8 +39,10 @@ Rectangle {
         iconColor: Theme.black38
         Accessible.name: qsTr("Print")
     }
+    // The print button's visible label; the button carries it as its name.
     AppText {
         id: printLabel
+        Accessible.ignored: true
         anchors.right: parent.right
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter

@@ -11,6 +11,7 @@ Rectangle {
 
     AppText {
         id: label
+        Accessible.role: Accessible.Heading
         x: Theme.inset
         y: Theme.inset
         width: parent.width - 2 * Theme.inset

@@ -35,15 +35,29 @@ Item {
         font: Theme.replyText.font
         selectByMouse: true
         Accessible.name: qsTr("Reply")
-        Accessible.description: qsTr("Write a reply")
+        // The hint is the field's placeholder, which screen readers read as its description (the
+        // toolkit sets it so once one is on). The hint below draws it in its own size and colour,
+        // so the style's copy of it stays transparent.
+        Accessible.description: placeholderText
+        placeholderText: qsTr("Write a reply")
+        placeholderTextColor: Theme.transparent
+        onTextEdited: typing.edited(text)
+
+        AccessibleTextEdits {
+            id: typing
+            objectName: "replyTyping"
+            item: field
+            text: field.text
+        }
 
         // The hint shows while the field is empty, in its own size and colour.
         AppText {
             objectName: "replyHint"
             x: field.leftPadding
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             visible: !field.length && !field.preeditText
-            text: qsTr("Write a reply")
+            text: field.placeholderText
             textStyle: Theme.replyHint
         }
 
@@ -67,6 +81,7 @@ Item {
             Accessible.name: text
 
             contentItem: AppText {
+                Accessible.ignored: true
                 text: sendButton.text
                 textStyle: Theme.sendLabel
             }

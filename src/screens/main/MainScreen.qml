@@ -21,6 +21,11 @@ Page {
     FrameKey.key: controller.frameKey
     FrameKey.onDrawerRequested: frame.drawer?.open()
 
+    // The frame holds the keyboard focus for the desk (which gives it to the selected card); to a
+    // screen reader it is no element of its own.
+    focus: true
+    Accessible.ignored: true
+
     // The loaded menus take the frame's messenger through bindings: a component a loader makes
     // inside the route's background creation cannot reach the frame by its id.
     Loader {

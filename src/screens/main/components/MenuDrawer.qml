@@ -16,6 +16,14 @@ Drawer {
     height: parent ? parent.height : 0
     Material.background: Theme.navy
 
+    // Screen readers meet the drawer as the item that holds its content; it is named as the
+    // button that opens it.
+    Binding {
+        target: drawer.contentItem.parent
+        property: "Accessible.name"
+        value: qsTr("Menu")
+    }
+
     // The Material scrim darkens the page behind the drawer.
     T.Overlay.modal: Rectangle {
         color: Theme.black54
