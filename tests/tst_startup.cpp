@@ -119,6 +119,24 @@ private Q_SLOTS:
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
     }
 
+    // A delay that ends before the rest of the desk is made (a slow start) hands over once it is
+    // whole: the main route is then the one page, and the splash is gone.
+    void slowStartHandsOverOnceTheDeskIsMade()
+    {
+        HandOver::setDelayForTesting(1);
+        QmlFixture fixture;
+        QVERIFY(fixture.startApp({1280, 720}));
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20'000);
+        QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        QCOMPARE(navigation->property("depth").toInt(), 1);
+        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), fixture.findInWindow(u"mainRoute"_s));
+        QCOMPARE(due.size(), 1);
+    }
+
     // A desk that cannot be made leaves the splash turning and says so on the console.
     void failedDeskLeavesTheSplash()
     {
