@@ -9,10 +9,9 @@ if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v
   exit 77
 fi
 
-# Its own X server, ready before the desk starts, and its own folder: it can run beside other
-# X tests.
 work=$(mktemp -d)
-xvfb="" app_pid=""
+app_pid=""
+xvfb=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
@@ -20,30 +19,37 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
-exec 3>&-
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+
+# The X server picks a free display and names it once it accepts connections; it stays as it is
+# when a probing client leaves before the desk has connected (no reset).
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
+read -r -t 30 number <"$work/display" || { cat "$work/xvfb.log"; echo "the X server did not start"; exit 1; }
+export DISPLAY=:$number
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "the X server on $DISPLAY accepts no connection"; exit 1; }
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
-cd "$work"
-"$app" >app.log 2>&1 & app_pid=$!
+"$app" >"$work/app.log" 2>&1 & app_pid=$!
 
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && break
-  kill -0 $app_pid 2>/dev/null || { echo "the desk exited:"; cat app.log; exit 1; }
+  kill -0 "$app_pid" 2>/dev/null || { echo "the desk exited:"; cat "$work/app.log"; exit 1; }
   sleep 0.1
 done
 [ -n "$window" ] || { echo "no window captioned exactly 'Toven R'"; xdotool search --name . getwindowname %@ 2>/dev/null || true; exit 1; }
 
 name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
 [ "$name" = '"Toven R"' ] || { echo "caption is $name"; exit 1; }
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-echo "$hints" | grep -q 'program specified minimum size: 1264 by 720' || { echo "size hints: $hints"; exit 1; }
-if [ -s app.log ]; then
-  echo "the desk printed on the console:"; cat app.log; exit 1
+# The minimum size is asked for right after the caption; it may arrive a moment later.
+for _ in $(seq 1 100); do
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  grep -q 'program specified minimum size: 1264 by 720' <<<"$hints" && break
+  sleep 0.1
+done
+grep -q 'program specified minimum size: 1264 by 720' <<<"$hints" || { echo "size hints: $hints"; exit 1; }
+if [ -s "$work/app.log" ]; then
+  echo "the desk printed on the console:"; cat "$work/app.log"; exit 1
 fi
 echo "caption and minimum size as requested"

@@ -15,7 +15,8 @@ done
 
 work=$(mktemp -d)
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
+# No reset: the server stays as it is when a probing client leaves before the desk connects.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & xvfb=$!
 exec 3>&-
 cleanup() {
   kill "$xvfb" 2>/dev/null || true

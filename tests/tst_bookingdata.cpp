@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <ctime>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -17,8 +18,20 @@ class TestBookingData : public QObject
 {
     Q_OBJECT
 
+    // The moment the list is built: half past one in the night the clocks go back. Three sample
+    // dates lie a whole number of days and an hour and a half back, so dates taken at UTC
+    // midnight, or the clock's UTC time taken for local time, give those three other counts.
+    static QDateTime builtAt() { return QDateTime(QDate(2026, 10, 25), QTime(1, 30)); }
+
 private Q_SLOTS:
-    void initTestCase() { TestSupport::initApplication(); }
+    void initTestCase()
+    {
+        // A zone with daylight saving, before anything reads the clock.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        setBookedDataClockForTesting([] { return builtAt(); });
+        TestSupport::initApplication();
+    }
     void init() { TestSupport::failOnAnyWarning(); }
 
     void samples_data()
@@ -29,7 +42,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bookingNumber");
         QTest::addColumn<QString>("imageAsset");
         QTest::addColumn<bool>("flagged");
-        QTest::addColumn<QString>("movingDatePrefix");
+        QTest::addColumn<QDate>("movedOn");
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("rent");
         QTest::addColumn<QString>("floorArea");
@@ -38,19 +51,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cardSecured");
 
         QTest::addRow("0") << 0 << "Maren Toll" << "Superior Premium" << "819078" << "assets/img/up1.png" << false
-                           << "Sep 29 - " << "+61 (02) 4512 2222" << "THB50,000 per month" << "84sqm" << "2 months"
+                           << QDate(2022, 9, 29) << "+61 (02) 4512 2222" << "THB50,000 per month" << "84sqm" << "2 months"
                            << "THB50,000" << false;
         QTest::addRow("1") << 1 << "Ysolde Varn" << "Deluxe Suite" << "D19078" << "assets/img/up2.png" << true
-                           << "Oct 09 - " << "+61 (02) 999 2222" << "THB50,000 per month" << "84sqm" << "3 months"
+                           << QDate(2022, 10, 9) << "+61 (02) 999 2222" << "THB50,000 per month" << "84sqm" << "3 months"
                            << "THB10,000" << true;
         QTest::addRow("2") << 2 << "Corvin Haskel" << "Condo" << "D1A078" << "assets/img/up3.png" << false
-                           << "Apr 29 - " << "+61 (02) 2345 0000" << "THB50,000 per month" << "80sqm" << "1 months"
+                           << QDate(2022, 4, 29) << "+61 (02) 2345 0000" << "THB50,000 per month" << "80sqm" << "1 months"
                            << "THB20,000" << false;
         QTest::addRow("3") << 3 << "Bram Ostley" << "Condo" << "D1A178" << "assets/img/up4.png" << true
-                           << "May 29 - " << "+61 (02) 3232 3212" << "THB300,000 per month" << "84sqm" << "3 months"
+                           << QDate(2022, 5, 29) << "+61 (02) 3232 3212" << "THB300,000 per month" << "84sqm" << "3 months"
                            << "THB30,000" << false;
         QTest::addRow("4") << 4 << "Niles Garrow" << "Studio Apartment" << "F1A178" << "assets/img/up5.png" << true
-                           << "Jan 29 - " << "+61 (02) 7777 2222" << "THB200,000 per month" << "81sqm" << "4 months"
+                           << QDate(2022, 1, 29) << "+61 (02) 7777 2222" << "THB200,000 per month" << "81sqm" << "4 months"
                            << "THB20,000" << false;
     }
 
@@ -63,9 +76,10 @@ private Q_SLOTS:
         QTEST(booking.bookingNumber, "bookingNumber");
         QTEST(booking.imageAsset, "imageAsset");
         QTEST(booking.flagged, "flagged");
-        QFETCH(QString, movingDatePrefix);
-        QVERIFY2(booking.movingDate.startsWith(movingDatePrefix), qPrintable(booking.movingDate));
-        QVERIFY2(booking.movingDate.endsWith(u"  months ago"), qPrintable(booking.movingDate));
+        // The text of the booking's date, the local midnight at its start, as seen when the list
+        // was built.
+        QFETCH(QDate, movedOn);
+        QCOMPARE(booking.movingDate, dateFormating(movedOn.startOfDay(), builtAt()));
         QCOMPARE(booking.stayDetails.location, u"Sydney Australia");
         QCOMPARE(booking.stayDetails.localTime, u"12:22");
         QTEST(booking.stayDetails.phone, "phone");

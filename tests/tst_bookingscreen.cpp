@@ -3,6 +3,7 @@
 #include "qmlfixture.h"
 #include "theme.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,21 +27,14 @@ class TestBookingScreen : public QObject
     {
         return card->mapToScene({card->width() - 4, card->height() - 4});
     }
-    // Whether a colour appears among a box's pixels.
-    static bool paints(const QImage &frame, QRectF box, const QColor &colour)
-    {
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                if (QmlFixture::pixel(frame, {x, y}) == colour)
-                    return true;
-        return false;
-    }
     // Clicks a card, then takes the mouse away so no hover highlight tints what we probe.
     static void select(QmlFixture &fixture, int index)
     {
-        fixture.click(card(fixture, index));
+        QQuickItem *selected = card(fixture, index);
+        fixture.click(selected);
         fixture.hover({fixture.window()->width() - 5.0, 5.0});
-        QTest::qWait(400);
+        QTRY_VERIFY(selected->property("selected").toBool() && !selected->property("hovered").toBool()
+                    && !selected->property("down").toBool());
     }
 
 private Q_SLOTS:
@@ -132,9 +126,8 @@ private Q_SLOTS:
         }
         // The card check mark is blue accent only for the booking secured by card.
         auto *check = fixture.find(u"cardCheckButton"_s);
-        const QRectF checkBox = check->mapRectToScene(check->boundingRect());
-        QCOMPARE(paints(frame, checkBox, Theme::blueAccent()), cardSecured);
-        QCOMPARE(paints(frame, checkBox, Theme::grey()), !cardSecured);
+        QCOMPARE(Pixels::count(frame, check, Pixels::like(Theme::blueAccent())) > 0, cardSecured);
+        QCOMPARE(Pixels::count(frame, check, Pixels::like(Theme::grey())) > 0, !cardSecured);
     }
 
     // A second tap on the selected card stores nothing and announces nothing.
@@ -196,11 +189,10 @@ private Q_SLOTS:
         QQuickItem *pressed = card(fixture, 2);
         const QPoint at = pressed->mapToScene({pressed->width() / 2, pressed->height() / 2}).toPoint();
         QTest::mousePress(fixture.window(), Qt::LeftButton, {}, at);
-        QTest::qWait(300);
+        const auto release = qScopeGuard([&] { QTest::mouseRelease(fixture.window(), Qt::LeftButton, {}, at); });
+        QTRY_VERIFY(QmlFixture::pixel(fixture.grab(), QPointF(at) + QPointF(30, 0)) != Theme::white());
         const QImage frame = fixture.grab();
-        QTest::mouseRelease(fixture.window(), Qt::LeftButton, {}, at);
 
-        QVERIFY(QmlFixture::pixel(frame, QPointF(at) + QPointF(30, 0)) != Theme::white());
         for (int neighbour : {1, 3}) {
             QQuickItem *other = card(fixture, neighbour);
             for (qreal x : {other->width() / 4, other->width() / 2, other->width() * 3 / 4})

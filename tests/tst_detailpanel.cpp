@@ -19,13 +19,15 @@ class TestDetailPanel : public QObject
     {
         return fixture.find(objectName)->property("value").toString();
     }
-    static void wheel(QmlFixture &fixture, QQuickItem *over, int angleDelta)
+    // Turns the wheel over a scroller and waits until the content has come to rest.
+    static void wheel(QmlFixture &fixture, QQuickItem *scroller, int angleDelta)
     {
-        const QPointF point = over->mapToScene({over->width() / 2, over->height() / 2});
+        const QPointF point = scroller->mapToScene({scroller->width() / 2, scroller->height() / 2});
         QWheelEvent event(point, point, QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(fixture.window(), &event);
-        QmlFixture::settle(300);
+        fixture.settle();
+        QTRY_VERIFY(!scroller->property("moving").toBool());
     }
 
 private Q_SLOTS:
@@ -131,8 +133,10 @@ private Q_SLOTS:
         const qreal offset = scroller->property("contentY").toReal();
         QVERIFY(offset > 0);
 
+        // The bar shows while the pointer rests on it.
         auto *bar = fixture.find(u"detailScrollBar"_s);
         auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+        fixture.hover(bar->mapToScene({bar->width() / 2, bar->height() / 2}));
         QTRY_COMPARE(thumb->opacity(), 1.0);
         QCOMPARE(QmlFixture::pixel(fixture.grab(), thumb->mapToScene({thumb->width() / 2, thumb->height() / 2})),
                  Theme::navy());

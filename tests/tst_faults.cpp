@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 // The desk started with something broken around it: a picture missing or corrupt, a drawing
@@ -79,7 +77,7 @@ class TestFaults : public QObject
                        && !stack->property("busy").toBool();
             }))
             return false;
-        QmlFixture::settle(100);
+        fixture.settle();
         return true;
     }
 
@@ -94,17 +92,6 @@ class TestFaults : public QObject
         QCOMPARE(shown, QList<QWindow *>{fixture.window()});
         QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
         QVERIFY(!notice || !notice->isVisible()); // no notice either
-    }
-
-    // Light pixels (a white stroke, or its anti-aliased edge) in an item's box of the frame.
-    static int lightPixels(const QImage &frame, QQuickItem *item)
-    {
-        const QRectF box = item->mapRectToScene(item->boundingRect());
-        int count = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                count += QmlFixture::pixel(frame, {x, y}).lightness() > 160;
-        return count;
     }
 
     static QQuickItem *menuEntryIcon(QmlFixture &fixture, const QString &title)
@@ -186,10 +173,7 @@ private Q_SLOTS:
         QVERIFY(item);
         const QImage frame = fixture.grab();
         const QRectF box = item->mapRectToScene(item->boundingRect());
-        const QColor seen = QmlFixture::pixel(frame, box.center());
-        QVERIFY2(std::abs(seen.red() - background.red()) <= 2 && std::abs(seen.green() - background.green()) <= 2
-                     && std::abs(seen.blue() - background.blue()) <= 2,
-                 qPrintable(seen.name()));
+        VERIFY_COLOUR(QmlFixture::pixel(frame, box.center()), background, 2);
     }
 
     void drawingCorrupt_data()
@@ -224,9 +208,10 @@ private Q_SLOTS:
         QQuickItem *brokenIcon = menuEntryIcon(fixture, u"Appointments"_s);
         QVERIFY(brokenIcon);
         QCOMPARE(brokenIcon->height(), 16.0);
-        QCOMPARE(lightPixels(frame, brokenIcon), 0);
+        // A white stroke, or its anti-aliased edge, is light.
+        QCOMPARE(Pixels::count(frame, brokenIcon, Pixels::lighterThan(160)), 0);
         for (const QString &title : {u"Dashbord"_s, u"View Listings"_s, u"Settings"_s})
-            QVERIFY2(lightPixels(frame, menuEntryIcon(fixture, title)) > 5, qPrintable(title));
+            QVERIFY2(Pixels::count(frame, menuEntryIcon(fixture, title), Pixels::lighterThan(160)) > 5, qPrintable(title));
     }
 
     void windowRequestsFail_data()

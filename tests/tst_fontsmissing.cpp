@@ -9,8 +9,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 // The desk in a process whose bundled typefaces could not be registered: every font file is
@@ -23,17 +21,6 @@ class TestFontsMissing : public QObject
     static QQuickItem *currentPage(QmlFixture &fixture)
     {
         return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
-    }
-
-    // Dark pixels in an item's box: text drawn in some face.
-    static int inkedPixels(const QImage &frame, QQuickItem *item)
-    {
-        const QRectF box = item->mapRectToScene(item->boundingRect());
-        int count = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                count += QmlFixture::pixel(frame, {x, y}).lightness() < 200;
-        return count;
     }
 
 private Q_SLOTS:
@@ -65,7 +52,7 @@ private Q_SLOTS:
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
         // The page transition has ended.
         QTRY_VERIFY(!fixture.findObjectInWindow(u"navigation"_s)->property("busy").toBool());
-        QmlFixture::settle(100);
+        fixture.settle();
         for (QWindow *window : QGuiApplication::topLevelWindows())
             QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");
 
@@ -82,13 +69,11 @@ private Q_SLOTS:
         QCOMPARE(number->property("text").toString(), u'#' + card->property("bookingNumber").toString());
         QCOMPARE(heading->property("text").toString(), card->property("guestName").toString());
         const QImage frame = fixture.grab();
-        QVERIFY(inkedPixels(frame, number) > 10);
-        QVERIFY(inkedPixels(frame, fixture.findInWindow(u"greeting"_s)) > 10);
+        // Dark pixels in a text's box: the text is drawn in some face.
+        QVERIFY(Pixels::count(frame, number, Pixels::darkerThan(200)) > 10);
+        QVERIFY(Pixels::count(frame, fixture.findInWindow(u"greeting"_s), Pixels::darkerThan(200)) > 10);
         // (within a step: the page's fade-in may leave its last step's opacity in the frame)
-        const QColor column = QmlFixture::pixel(frame, {5, 700});
-        QVERIFY2(std::abs(column.red() - Theme::navy().red()) <= 2 && std::abs(column.green() - Theme::navy().green()) <= 2
-                     && std::abs(column.blue() - Theme::navy().blue()) <= 2,
-                 qPrintable(column.name()));
+        VERIFY_COLOUR(QmlFixture::pixel(frame, {5, 700}), Theme::navy(), 2);
 
         // Selecting another booking still works.
         auto *second = fixture.findInWindow(u"bookingCard1"_s);

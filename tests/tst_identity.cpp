@@ -43,9 +43,7 @@ private Q_SLOTS:
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
-        const QColor tile = image.pixelColor(size / 2, size * 14 / 100);
-        QVERIFY2(std::abs(tile.red() - Theme::navy().red()) <= 8 && std::abs(tile.blue() - Theme::navy().blue()) <= 8,
-                 qPrintable(tile.name()));
+        VERIFY_COLOUR(image.pixelColor(size / 2, size * 14 / 100), Theme::navy(), 8);
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // the rounded corner
     }
 

@@ -5,6 +5,11 @@
 #include "theme.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,7 +32,7 @@ class TestKeyboard : public QObject
     static void key(QmlFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(fixture.window(), key, modifiers);
-        QmlFixture::settle(20);
+        fixture.settle();
     }
     static QStringList readingOrder()
     {
@@ -40,7 +45,21 @@ class TestKeyboard : public QObject
     static void focusCard(QmlFixture &fixture, int index)
     {
         fixture.find(u"bookingCard%1"_s.arg(index))->forceActiveFocus(Qt::TabFocusReason);
-        QmlFixture::settle(20);
+        fixture.settle();
+    }
+
+    // What screen readers were sent: every alert, with the object it was sent for and the name
+    // that object read out when the alert went.
+    struct Alert
+    {
+        QPointer<QObject> object;
+        QString name;
+    };
+    static inline QList<Alert> s_alerts;
+    static void recordAlert(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Alert)
+            s_alerts.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
     }
 
 private Q_SLOTS:
@@ -224,26 +243,48 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // Each notice is announced to screen readers as it appears, as a notification with its text.
+    // Each notice is announced to screen readers as it appears: an alert is sent for the notice's
+    // own item, which reads the notice's text, once per notice; the notice is a notification.
     void noticeIsAnnounced()
     {
-        QAccessible::setActive(true);
+        // A screen reader is listening, so the platform passes accessibility events on; here they
+        // come to the test instead.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        s_alerts.clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&TestKeyboard::recordAlert);
+        const auto restore = qScopeGuard([platform, previous] {
+            QAccessible::installUpdateHandler(previous);
+            platform->setActive(false);
+        });
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         messenger->setDisplayDuration(100);
-        QSignalSpy announced(fixture.findObjectInWindow(u"noticeAlert"_s), SIGNAL(announced()));
         messenger->show(u"Admin Access Only"_s);
         messenger->show(u"Admin Access Only"_s);
-        QTRY_COMPARE(announced.count(), 2);
+        QTRY_COMPARE(s_alerts.size(), 2);
 
-        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(
-            fixture.findInWindow(u"noticeText"_s)->parentItem()->parentItem());
+        // The notice's item: the snack bar itself or an item inside it that holds the notice's
+        // text (the text's own item included).
+        QQuickItem *snackBar = fixture.findInWindow(u"snackBar"_s);
+        QQuickItem *text = fixture.findInWindow(u"noticeText"_s);
+        for (const Alert &alert : std::as_const(s_alerts)) {
+            auto *item = qobject_cast<QQuickItem *>(alert.object.data());
+            QVERIFY2(item, alert.object ? alert.object->metaObject()->className() : "an object that is gone");
+            QVERIFY2((item == text || item->isAncestorOf(text)) && (item == snackBar || snackBar->isAncestorOf(item)),
+                     qPrintable(u"sent for %1 \"%2\""_s.arg(QString::fromLatin1(item->metaObject()->className()),
+                                                            item->objectName())));
+            QCOMPARE(alert.name, u"Admin Access Only");
+        }
+
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(text->parentItem()->parentItem());
         QVERIFY(notice);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), u"Admin Access Only");
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
-        QAccessible::setActive(false);
+        QCOMPARE(s_alerts.size(), 2);
     }
 
     // The selected card tells screen readers it is the selected one.
@@ -253,7 +294,7 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
-        QmlFixture::settle();
+        fixture.settle();
         for (int i = 0; i < 5; ++i) {
             QAccessibleInterface *card = QAccessible::queryAccessibleInterface(fixture.find(u"bookingCard%1"_s.arg(i)));
             QCOMPARE(bool(card->state().selected), i == 2);

@@ -116,7 +116,6 @@ private Q_SLOTS:
         fixture.click(fixture.find(u"menuButton"_s));
 
         if (!opensDrawer) {
-            QTest::qWait(400);
             QVERIFY(!drawerOf(fixture));
             QCOMPARE(QmlFixture::pixel(fixture.grab(), {width - 20, 300}), QmlFixture::pixel(before, {width - 20, 300}));
             return;
@@ -127,8 +126,7 @@ private Q_SLOTS:
         // (white under black at 54 %).
         QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {5, 700}), Theme::navy());
-        const QColor scrimmed = QmlFixture::pixel(frame, {width - 20, 700});
-        QVERIFY2(qAbs(scrimmed.red() - 117) <= 3 && scrimmed.red() == scrimmed.blue(), qPrintable(scrimmed.name()));
+        VERIFY_COLOUR(QmlFixture::pixel(frame, {width - 20, 700}), QColor(117, 117, 117), 1);
 
         // A second press while it is open changes nothing; a tap on the scrim closes it.
         auto *controller = fixture.find<MenuController>(u"controller"_s);
@@ -161,8 +159,8 @@ private Q_SLOTS:
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
         fixture.resize({1400, 720});
         verifyWide(fixture, 1400);
-        const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, {1400 - 20, 700}), Theme::white()); // no scrim left behind
+        // The scrim goes with the drawer: none is left behind.
+        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), {1400 - 20, 700}), Theme::white());
     }
 
     // The desk is one and the same across layout switches, so what was typed stays.

@@ -44,13 +44,56 @@ private Q_SLOTS:
         QCOMPARE(controller.property("apartmentIndex").toLongLong(), 0);
     }
 
-    void framesKeysAreUnique()
+    // Each controller's key reaches its own frame and no other, and stays the same key for the
+    // controller's life: a new selection keeps it, and a rebuilt frame is reached through it.
+    void eachKeyReachesItsOwnFrame()
     {
-        MenuController first;
-        MenuController second;
-        QVERIFY(first.frameKey());
-        QVERIFY(first.frameKey() != second.frameKey());
-        QCOMPARE(first.frameKey(), first.frameKey());
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet(
+            "Row {\n"
+            "  property MenuController first: MenuController {}\n"
+            "  property MenuController second: MenuController {}\n"
+            "  Loader {\n"
+            "    objectName: 'firstFrame'\n"
+            "    sourceComponent: Page {\n"
+            "      width: 400; height: 600\n"
+            "      FrameKey.key: first.frameKey\n"
+            "      FrameKey.onDrawerRequested: drawer.open()\n"
+            "      Drawer { id: drawer; objectName: 'firstDrawer'; width: 100; height: 600 }\n"
+            "    }\n"
+            "  }\n"
+            "  Page {\n"
+            "    width: 400; height: 600\n"
+            "    FrameKey.key: second.frameKey\n"
+            "    FrameKey.onDrawerRequested: drawer.open()\n"
+            "    Drawer { id: drawer; objectName: 'secondDrawer'; width: 100; height: 600; edge: Qt.RightEdge }\n"
+            "  }\n"
+            "}\n",
+            {}, {800, 600}));
+        auto *first = fixture.root()->property("first").value<MenuController *>();
+        auto *second = fixture.root()->property("second").value<MenuController *>();
+        FrameKey *key = first->frameKey();
+        QVERIFY(key);
+        QVERIFY(key != second->frameKey());
+        first->changeApartmentIndex(3);
+        QCOMPARE(first->frameKey(), key);
+
+        QVERIFY(first->controlMenu());
+        QTRY_COMPARE(fixture.findObjectInWindow(u"firstDrawer"_s)->property("position").toReal(), 1.0);
+        QVERIFY(!fixture.findObjectInWindow(u"secondDrawer"_s)->property("visible").toBool());
+
+        // The frame is built anew; the same key reaches the new frame's closed drawer.
+        QObject *loader = fixture.find<QObject>(u"firstFrame"_s);
+        loader->setProperty("active", false);
+        QTRY_VERIFY(!key->isMounted());
+        loader->setProperty("active", true);
+        QTRY_VERIFY(key->isMounted());
+        QCOMPARE(first->frameKey(), key);
+        QObject *rebuilt = fixture.findObjectInWindow(u"firstDrawer"_s);
+        QVERIFY(!rebuilt->property("visible").toBool());
+        QVERIFY(first->controlMenu());
+        QTRY_COMPARE(rebuilt->property("position").toReal(), 1.0);
+        QVERIFY(!fixture.findObjectInWindow(u"secondDrawer"_s)->property("visible").toBool());
     }
 
     // Each entry selects a position; the column is how many notifications that step sends.
@@ -136,7 +179,7 @@ private Q_SLOTS:
         QSignalSpy opened(drawer, SIGNAL(aboutToShow()));
         QSignalSpy closed(drawer, SIGNAL(aboutToHide()));
         QVERIFY(controller.controlMenu());
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a request posted for later would be handled here
         QCOMPARE(opened.count(), 0);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(drawer->property("position").toReal(), 1.0);
@@ -151,7 +194,7 @@ private Q_SLOTS:
         QObject *drawer = drawerOf(fixture);
 
         QVERIFY(controller.controlMenu());
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a request posted for later would be handled here
         QVERIFY(!drawer->property("visible").toBool());
     }
 

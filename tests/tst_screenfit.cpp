@@ -166,10 +166,8 @@ private Q_SLOTS:
         const QRectF button = sendButton->mapRectToScene(sendButton->boundingRect());
         const QColor blue = Theme::accentBlue();
         QColor shown;
-        QTRY_VERIFY2((shown = QmlFixture::pixel(fixture.grab(), {button.left() + 4, button.center().y()}),
-                      std::abs(shown.red() - blue.red()) <= 8 && std::abs(shown.green() - blue.green()) <= 8
-                          && std::abs(shown.blue() - blue.blue()) <= 8),
-                     qPrintable(shown.name()));
+        QTRY_VERIFY2(Pixels::near(shown = QmlFixture::pixel(fixture.grab(), {button.left() + 4, button.center().y()}), blue, 8),
+                     qPrintable(Pixels::describe(shown, blue, 8)));
     }
 
     // A panel that appears at the bottom takes room from the screen: the window is made to fit

@@ -243,7 +243,7 @@ private Q_SLOTS:
         screenReaderOn();
         if (action == u"up") {
             fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
-            QmlFixture::settle();
+            fixture.settle();
         }
         QStringList events;
         for (int card = 0; card < 5; ++card) {
@@ -257,7 +257,7 @@ private Q_SLOTS:
             fixture.click(fixture.find(u"bookingCard"_s + action.back()));
         else
             QTest::keyClick(fixture.window(), action == u"down" ? Qt::Key_Down : Qt::Key_Up);
-        QmlFixture::settle();
+        fixture.settle();
 
         events.sort();
         QTEST(events, "events");

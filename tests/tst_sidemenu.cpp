@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 // The side menu: its header, its eight entries and the access notice.
@@ -45,19 +47,6 @@ class TestSideMenu : public QObject
     {
         fixture.click(fixture.find(u"menuButton"_s));
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
-    }
-    // How many pixels of a box are within `tolerance` of a colour in every channel.
-    static int count(const QImage &frame, QRectF box, const QColor &colour, int tolerance = 0)
-    {
-        int n = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y) {
-            for (qreal x = box.left(); x < box.right(); ++x) {
-                const QColor c = QmlFixture::pixel(frame, {x, y});
-                n += std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
-                     && std::abs(c.blue() - colour.blue()) <= tolerance;
-            }
-        }
-        return n;
     }
 
 private Q_SLOTS:
@@ -149,6 +138,10 @@ private Q_SLOTS:
             openDrawer(fixture);
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+        QObject *drawer = width < 1100 ? drawerOf(fixture) : nullptr;
+        std::optional<QSignalSpy> closing;
+        if (drawer)
+            closing.emplace(drawer, SIGNAL(aboutToHide()));
 
         QQuickItem *entry = entries(fixture).at(row);
         QCOMPARE(titleOf(entry), titles.at(row));
@@ -159,9 +152,9 @@ private Q_SLOTS:
         if (restricted)
             QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
         QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 0);
-        if (width < 1100) {
-            QTest::qWait(300);
-            QCOMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
+        if (drawer) {
+            QCOMPARE(closing->count(), 0);
+            QCOMPARE(drawer->property("position").toReal(), 1.0);
         }
     }
 
@@ -180,11 +173,11 @@ private Q_SLOTS:
             // The leading 40: a navy glyph on white, or a white-tinted icon on navy.
             const QRectF leading(box.left() + 16, box.top(), 40, box.height());
             if (current) {
-                QVERIFY(count(frame, leading, Theme::navy()) > 5);
+                QVERIFY(Pixels::count(frame, leading, Pixels::like(Theme::navy())) > 5);
             } else {
                 // Anti-aliased strokes: count the pixels that are nearly white.
-                QVERIFY2(count(frame, leading, Theme::white(), 48) > 10, qPrintable(titleOf(entry)));
-                QVERIFY(count(frame, box.adjusted(box.width() - 40, 0, 0, 0), Theme::red()) > 5);
+                QVERIFY2(Pixels::count(frame, leading, Pixels::like(Theme::white(), 48)) > 10, qPrintable(titleOf(entry)));
+                QVERIFY(Pixels::count(frame, box.adjusted(box.width() - 40, 0, 0, 0), Pixels::like(Theme::red())) > 5);
             }
         }
     }
@@ -208,7 +201,8 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        messenger->setDisplayDuration(200);
+        // The first notice long enough to look at, the others brief.
+        messenger->setDisplayDuration(1000);
         int entered = 0;
         connect(messenger, &SnackBarMessenger::phaseChanged, this,
                 [&] { entered += messenger->phase() == SnackBarMessenger::Entering; });
@@ -223,10 +217,11 @@ private Q_SLOTS:
         // The first notice shows at the bottom of the page, in full.
         auto *snackBar = fixture.findInWindow(u"snackBar"_s);
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
-        QTest::qWait(50);
-        QCOMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
+        QTRY_COMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
+        QCOMPARE(messenger->phase(), SnackBarMessenger::Shown);
         QCOMPARE(snackBar->width(), 1280.0);
         QCOMPARE(fixture.findInWindow(u"noticeText"_s)->property("text").toString(), u"Admin Access Only");
+        messenger->setDisplayDuration(100);
 
         QTRY_COMPARE_WITH_TIMEOUT(entered, 3, 5000);
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
@@ -242,15 +237,15 @@ private Q_SLOTS:
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         fixture.click(entries(fixture).at(2));
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
-        QTest::qWait(50);
+        auto *snackBar = fixture.findInWindow(u"snackBar"_s);
+        QTRY_COMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
 
         const QImage frame = fixture.grab();
-        auto *snackBar = fixture.findInWindow(u"snackBar"_s);
         const QRectF box = snackBar->mapRectToScene(snackBar->boundingRect());
         // Undimmed navy right of the drawer, where the scrim would otherwise darken the page.
         QCOMPARE(QmlFixture::pixel(frame, {900, box.top() + 5}), Theme::navy());
         auto *text = fixture.findInWindow(u"noticeText"_s);
-        QVERIFY(count(frame, text->mapRectToScene(text->boundingRect()), Theme::white()) > 20);
+        QVERIFY(Pixels::count(frame, text, Pixels::like(Theme::white())) > 20);
         QCOMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
     }
 };

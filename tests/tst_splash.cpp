@@ -1,17 +1,45 @@
 // SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
 #include "foldingcube.h"
 #include "handover.h"
-#include "routepreparation.h"
 #include "qmlfixture.h"
+#include "routepreparation.h"
 #include "theme.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
+
+// Notes, on a test's clock, when a signal first came.
+class Moment : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Moment(const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
+    qint64 at = -1; // nanoseconds on the clock, or -1 while the signal has not come
+
+public Q_SLOTS:
+    void note()
+    {
+        if (at < 0)
+            at = m_clock.nsecsElapsed();
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
 
 // The splash page, its loading indicator and the hand-over to the main route.
 class TestSplash : public QObject
@@ -25,24 +53,69 @@ class TestSplash : public QObject
     // For tests about the splash itself: the hand-over stays pending until the process ends.
     static constexpr int neverDuringTheTest = 3'600'000;
 
+    // Time as animations see it, moved on only by the test: installed for its life.
+    class SteppedAnimationClock : public QAnimationDriver
+    {
+    public:
+        SteppedAnimationClock() { install(); }
+        ~SteppedAnimationClock() override { uninstall(); }
+        qint64 elapsed() const override { return m_elapsed; }
+        void step(int milliseconds)
+        {
+            m_elapsed += milliseconds;
+            advance();
+        }
+
+    private:
+        qint64 m_elapsed = 0;
+    };
+
+    static ExpectedMessages::Pattern abandoned()
+    {
+        return {u"harrowlane.splash"_s, QRegularExpression(u"^hand-over abandoned: the splash page is no longer shown$"_s),
+                QtWarningMsg};
+    }
+
     static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
     static QQuickItem *currentPage(QmlFixture &fixture)
     {
         return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
     }
 
-    static int navyPixels(const QImage &frame, QRectF box)
-    {
-        int count = 0;
-        for (qreal y = box.top(); y < box.bottom(); ++y)
-            for (qreal x = box.left(); x < box.right(); ++x)
-                count += QmlFixture::pixel(frame, {x, y}) == Theme::navy();
-        return count;
-    }
-
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
+
+    // The real delay, once (this runs first, before any test shortens it): the main route takes
+    // the splash page's place five seconds after the window's first frame is on screen, never
+    // sooner (to the millisecond), and well within the sixth second.
+    void handsOverFiveSecondsAfterTheFirstFrame()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 firstFrame = -1;
+        QmlFixture fixture;
+        QQuickWindow *window = fixture.startApp({1280, 720});
+        QVERIFY(window);
+        connect(window, &QQuickWindow::frameSwapped, this, [&] {
+            if (firstFrame < 0)
+                firstFrame = clock.nsecsElapsed();
+        }, Qt::DirectConnection);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The navigation is made behind the splash after its first frame.
+        QTRY_VERIFY(stackOf(fixture));
+        Moment replaced(clock);
+        connect(stackOf(fixture), SIGNAL(currentItemChanged()), &replaced, SLOT(note()));
+        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+
+        QTRY_VERIFY_WITH_TIMEOUT(replaced.at >= 0, 10'000);
+        QCOMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QVERIFY(firstFrame >= 0);
+        const qint64 afterFirstFrame = qRound64((replaced.at - firstFrame) / 1e6);
+        qInfo() << "handed over" << afterFirstFrame << "ms after the first frame";
+        QVERIFY2(afterFirstFrame >= 5000, qPrintable(u"handed over %1 ms after the first frame"_s.arg(afterFirstFrame)));
+        QVERIFY2(afterFirstFrame < 6000, qPrintable(u"handed over %1 ms after the first frame"_s.arg(afterFirstFrame)));
+    }
 
     void indicatorPlacement_data()
     {
@@ -70,7 +143,96 @@ private Q_SLOTS:
         QCOMPARE(indicator->property("color").value<QColor>(), Theme::navy());
         QCOMPARE(indicator->property("duration").toInt(), 2400);
         // The squares fold in turn; within a cycle they show whole.
-        QTRY_VERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
+        QTRY_VERIFY2(Pixels::count(fixture.grab(), box, Pixels::like(Theme::navy())) > 100,
+                     "the indicator is drawn in navy inside its box");
+    }
+
+    void indicatorCycle_data()
+    {
+        QTest::addColumn<QByteArray>("indicator"); // empty: the splash page's own
+        QTest::addColumn<int>("cycle");
+        QTest::addRow("the splash page's indicator") << QByteArray() << 2400;
+        QTest::addRow("an indicator told 1000 ms")
+            << "FoldingCube { objectName: 'loadingIndicator'; width: 50; height: 50; color: 'black'; duration: 1000 }"_ba
+            << 1000;
+    }
+
+    // The indicator goes round once per cycle: with animation time stepped 100 ms at a time, its
+    // progress follows the clock and its drawing comes back, and not before a whole cycle.
+    void indicatorCycle()
+    {
+        QFETCH(QByteArray, indicator);
+        QFETCH(int, cycle);
+        HandOver::setDelayForTesting(neverDuringTheTest);
+        SteppedAnimationClock clock;
+        QmlFixture fixture;
+        if (indicator.isEmpty())
+            QVERIFY(fixture.showApp({1100, 720}));
+        else
+            QVERIFY(fixture.showSnippet("Item { " + indicator + " }", {}, {100, 100}));
+        auto *cube = fixture.findInWindow(u"loadingIndicator"_s);
+        const QRect box = cube->mapRectToScene(cube->boundingRect()).toRect();
+        // From the first step on, the animation runs on the stepped time alone.
+        clock.step(100);
+        const qreal start = cube->property("progress").toReal();
+        const QImage first = fixture.grab().copy(box);
+
+        for (int t = 100; t <= cycle; t += 100) {
+            clock.step(100);
+            const qreal expected = std::fmod(start + qreal(t) / cycle, 1.0);
+            const qreal progress = cube->property("progress").toReal();
+            QVERIFY2(qAbs(progress - expected) < 1e-9, qPrintable(u"%1 at %2 ms"_s.arg(progress).arg(t)));
+            if (t == cycle / 2)
+                QVERIFY2(fixture.grab().copy(box) != first, "half a cycle on, the indicator looks the same");
+        }
+        QCOMPARE(fixture.grab().copy(box), first);
+    }
+
+    void pictureCoversThePage_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addRow("as drawn, 1280 x 720") << QSize(1280, 720);
+        QTest::addRow("taller, cut at the sides") << QSize(1100, 1000);
+        QTest::addRow("wider, cut at the top and bottom") << QSize(2200, 720);
+    }
+
+    // The splash picture covers the page: scaled until it fills it with its proportions kept,
+    // centred, the overflow cut off. Away from the indicator, the frame shows the picture so drawn
+    // (within what scaling blends at its edges).
+    void pictureCoversThePage()
+    {
+        QFETCH(QSize, window);
+        HandOver::setDelayForTesting(neverDuringTheTest);
+        QmlFixture fixture;
+        QVERIFY(fixture.showApp(window));
+        // The picture drawn so, on the CPU.
+        const QImage picture(u":/assets/img/bg.png"_s);
+        const qreal scale = std::max(qreal(window.width()) / picture.width(), qreal(window.height()) / picture.height());
+        const QSizeF scaled = QSizeF(picture.size()) * scale;
+        QImage covered(window, QImage::Format_RGB32);
+        QPainter painter(&covered);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(window.width() - scaled.width(), window.height() - scaled.height()) / 2, scaled), picture);
+        painter.end();
+        auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
+        const QRectF indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).adjusted(-5, -5, 5, 5);
+
+        const QImage frame = fixture.grab();
+        int probed = 0;
+        QStringList wrong;
+        for (int y = 10; y < window.height(); y += 20) {
+            for (int x = 10; x < window.width(); x += 20) {
+                if (indicatorBox.contains(x, y))
+                    continue;
+                ++probed;
+                const QColor expected = covered.pixelColor(x, y);
+                const QColor seen = QmlFixture::pixel(frame, {qreal(x), qreal(y)});
+                if (!Pixels::near(seen, expected, 24))
+                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(seen, expected, 24));
+            }
+        }
+        QVERIFY2(wrong.size() <= probed / 50,
+                 qPrintable(u"%1 of %2 probes differ: "_s.arg(wrong.size()).arg(probed) + wrong.mid(0, 5).join(u"; "_s)));
     }
 
     void indicatorFollowsResizes()
@@ -115,19 +277,25 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QmlFixture fixture;
-        QVERIFY(fixture.showApp({1280, 720}));
-        QPointer<QQuickItem> splash = currentPage(fixture);
-        QCOMPARE(splash->objectName(), u"splashPage");
-        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QVERIFY(fixture.startApp({1280, 720}));
+        // The splash is the first page, watched from before anything is drawn, however soon the
+        // hand-over comes.
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
 
-        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QCOMPARE(due.size(), 1);
         QVERIFY(clock.elapsed() >= shortDelay);
         QPointer<QQuickItem> mainRoute = currentPage(fixture);
         // The splash is removed once the page transition has ended.
         QTRY_VERIFY(splash.isNull());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
 
-        QTest::qWait(2 * shortDelay);
+        // No second hand-over follows.
+        QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
+        QVERIFY(!replaced.wait(2 * shortDelay));
+        QCOMPARE(due.size(), 1);
         QCOMPARE(currentPage(fixture), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
@@ -174,9 +342,10 @@ private Q_SLOTS:
         auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
         QVERIFY(handOver);
         QSignalSpy due(handOver, &HandOver::due);
-        QTest::qWait(shortDelay + 200);
+        QTRY_VERIFY(handOver->isWaiting());
         QCOMPARE(due.size(), 0);
         handOver->setReady(true);
+        QVERIFY(!handOver->isWaiting());
         QCOMPARE(due.size(), 1);
         handOver->setReady(false);
         handOver->setReady(true);
@@ -186,22 +355,33 @@ private Q_SLOTS:
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
     void missingPicture()
     {
+        const QUrl picture(u"qrc:/assets/img/bg.png"_s);
+        const QUrl missing(u"qrc:/assets/img/missing.png"_s);
+        {
+            // Looked at while it stays.
+            HandOver::setDelayForTesting(neverDuringTheTest);
+            QmlFixture fixture;
+            fixture.redirectUrl(picture, missing);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+            QVERIFY(fixture.showApp({1100, 720}));
+            const QImage frame = fixture.grab();
+            QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
+            QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
+            QTRY_VERIFY(Pixels::count(fixture.grab(), {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
+        }
         HandOver::setDelayForTesting(shortDelay);
         QmlFixture fixture;
-        fixture.redirectUrl(QUrl(u"qrc:/assets/img/bg.png"_s), QUrl(u"qrc:/assets/img/missing.png"_s));
+        fixture.redirectUrl(picture, missing);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
-        QVERIFY(fixture.showApp({1100, 720}));
-        const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
-        QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QTRY_VERIFY(navyPixels(fixture.grab(), {550, 150, 50, 50}) > 100);
-        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QVERIFY(fixture.startApp({1100, 720}));
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
     }
 
     // A splash page that has left the window when its delay ends does not hand over.
     void abandonedWhenTheSplashHasLeft()
     {
         HandOver::setDelayForTesting(takenAwayDelay);
+        ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: SplashPage { handOver.ready: true }\n"
@@ -211,8 +391,7 @@ private Q_SLOTS:
         QVERIFY(splash);
         QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
         splash->setParentItem(nullptr);
-        QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(takenAwayDelay + 500);
+        QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 2 * takenAwayDelay);
         QCOMPARE(fixture.root()->property("currentItem").value<QQuickItem *>(), splash);
         QCOMPARE(due.size(), 0);
     }
@@ -221,14 +400,14 @@ private Q_SLOTS:
     void abandonedWhenTheSplashIsGone()
     {
         HandOver::setDelayForTesting(takenAwayDelay);
+        ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
                                     "  initialItem: Component { SplashPage { handOver.ready: true } }\n"
                                     "}\n",
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");
-        QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
-        QTest::qWait(takenAwayDelay + 500);
+        QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 2 * takenAwayDelay);
         QCOMPARE(fixture.root()->property("depth").toInt(), 0);
     }
 };

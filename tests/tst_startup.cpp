@@ -78,16 +78,9 @@ private Q_SLOTS:
         const QImage picture(u":/assets/img/bg.png"_s);
         for (const QPointF at : {QPointF(10, 10), QPointF(300, 500), QPointF(1270, 710)})
             QCOMPARE(QmlFixture::pixel(frame, at).rgb(), picture.pixel(at.toPoint()));
-        const auto navyInIndicator = [&fixture] {
-            const QImage now = fixture.grab();
-            int navy = 0;
-            for (int y = 150; y < 200; ++y)
-                for (int x = 0; x < 50; ++x)
-                    navy += QmlFixture::pixel(now, {1280 - 1280 / 2.2 - 50 + x, qreal(y)}) == Theme::navy();
-            return navy;
-        };
         // The squares fold in turn; within a cycle they show whole.
-        QTRY_VERIFY2(navyInIndicator() > 100, "the indicator is drawn");
+        const QRectF indicator(1280 - 1280 / 2.2 - 50, 150, 50, 50);
+        QTRY_VERIFY2(Pixels::count(fixture.grab(), indicator, Pixels::like(Theme::navy())) > 100, "the indicator is drawn");
     }
 
     // The main route is made ahead; the hand-over shows that very route, which is then the only
@@ -126,6 +119,24 @@ private Q_SLOTS:
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
     }
 
+    // A delay that ends before the rest of the desk is made (a slow start) hands over once it is
+    // whole: the main route is then the one page, and the splash is gone.
+    void slowStartHandsOverOnceTheDeskIsMade()
+    {
+        HandOver::setDelayForTesting(1);
+        QmlFixture fixture;
+        QVERIFY(fixture.startApp({1280, 720}));
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 20'000);
+        QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        QCOMPARE(navigation->property("depth").toInt(), 1);
+        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), fixture.findInWindow(u"mainRoute"_s));
+        QCOMPARE(due.size(), 1);
+    }
+
     // A desk that cannot be made leaves the splash turning and says so on the console.
     void failedDeskLeavesTheSplash()
     {
@@ -139,8 +150,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 20'000);
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
         QVERIFY(indicator);
-        // Well past the delay, the splash is still the page and still moving.
-        QTest::qWait(2 * shortDelay);
+        // Past the delay, waiting for a desk that never comes, the splash is still the page and
+        // still moving.
+        QTRY_VERIFY(fixture.findInWindow(u"splashPage"_s)->findChild<HandOver *>()->isWaiting());
         const qreal progress = indicator->property("progress").toReal();
         QTRY_VERIFY(!qFuzzyCompare(indicator->property("progress").toReal(), progress));
         QVERIFY(fixture.findInWindow(u"splashPicture"_s)->isVisible());

@@ -55,23 +55,24 @@ private Q_SLOTS:
         QTest::addColumn<Theme::TextRole>("role");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("weight");
+        QTest::addColumn<qreal>("letterSpacing");
         QTest::addColumn<bool>("navy");
 
-        QTest::addRow("display large") << Theme::DisplayLarge << 96 << 300 << false;
-        QTest::addRow("display medium") << Theme::DisplayMedium << 60 << 300 << false;
-        QTest::addRow("display small") << Theme::DisplaySmall << 48 << 400 << false;
-        QTest::addRow("headline large") << Theme::HeadlineLarge << 40 << 400 << false;
-        QTest::addRow("headline medium") << Theme::HeadlineMedium << 34 << 400 << false;
-        QTest::addRow("headline small") << Theme::HeadlineSmall << 24 << 400 << true;
-        QTest::addRow("title large") << Theme::TitleLarge << 20 << 500 << true;
-        QTest::addRow("title medium") << Theme::TitleMedium << 16 << 400 << true;
-        QTest::addRow("title small") << Theme::TitleSmall << 14 << 500 << true;
-        QTest::addRow("body large") << Theme::BodyLarge << 16 << 400 << true;
-        QTest::addRow("body medium") << Theme::BodyMedium << 14 << 400 << true;
-        QTest::addRow("body small") << Theme::BodySmall << 12 << 400 << false;
-        QTest::addRow("label large") << Theme::LabelLarge << 14 << 500 << true;
-        QTest::addRow("label medium") << Theme::LabelMedium << 11 << 400 << true;
-        QTest::addRow("label small") << Theme::LabelSmall << 10 << 400 << true;
+        QTest::addRow("display large") << Theme::DisplayLarge << 96 << 300 << -1.5 << false;
+        QTest::addRow("display medium") << Theme::DisplayMedium << 60 << 300 << -0.5 << false;
+        QTest::addRow("display small") << Theme::DisplaySmall << 48 << 400 << 0.0 << false;
+        QTest::addRow("headline large") << Theme::HeadlineLarge << 40 << 400 << 0.25 << false;
+        QTest::addRow("headline medium") << Theme::HeadlineMedium << 34 << 400 << 0.25 << false;
+        QTest::addRow("headline small") << Theme::HeadlineSmall << 24 << 400 << 0.0 << true;
+        QTest::addRow("title large") << Theme::TitleLarge << 20 << 500 << 0.15 << true;
+        QTest::addRow("title medium") << Theme::TitleMedium << 16 << 400 << 0.15 << true;
+        QTest::addRow("title small") << Theme::TitleSmall << 14 << 500 << 0.1 << true;
+        QTest::addRow("body large") << Theme::BodyLarge << 16 << 400 << 0.5 << true;
+        QTest::addRow("body medium") << Theme::BodyMedium << 14 << 400 << 0.25 << true;
+        QTest::addRow("body small") << Theme::BodySmall << 12 << 400 << 0.4 << false;
+        QTest::addRow("label large") << Theme::LabelLarge << 14 << 500 << 1.25 << true;
+        QTest::addRow("label medium") << Theme::LabelMedium << 11 << 400 << 1.5 << true;
+        QTest::addRow("label small") << Theme::LabelSmall << 10 << 400 << 1.5 << true;
     }
 
     void textRoles()
@@ -82,22 +83,34 @@ private Q_SLOTS:
         QCOMPARE(font.family(), u"Poppins");
         QTEST(font.pixelSize(), "pixelSize");
         QTEST(int(font.weight()), "weight");
+        // Logical pixels added after every character, which type keeps in 64ths of a pixel.
+        QFETCH(qreal, letterSpacing);
+        QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
+        QVERIFY2(qAbs(font.letterSpacing() - letterSpacing) < 1.0 / 64, qPrintable(QString::number(font.letterSpacing())));
         QCOMPARE(font.capitalization(), QFont::MixedCase);
         QCOMPARE(Theme::textColorFor(role), navy ? Theme::navy() : Theme::black54());
         // The bundled face is what the text renderer actually uses.
         QCOMPARE(QFontInfo(font).family(), u"Poppins");
     }
 
-    // Plain text is drawn in navy Poppins at the body size, with no style of its own.
+    // Plain text is drawn in navy Poppins at the body size, with no style of its own, and spaced
+    // as body text: a line is a quarter of a pixel per character wider than unspaced type.
     void plainTextIsNavyPoppins()
     {
         QmlFixture fixture;
-        QVERIFY(fixture.showSnippet("Item { AppText { objectName: 'text'; text: '\u2588\u2588\u2588\u2588' } }", {}, {200, 60}));
+        const QString line = u"Sydney Australia, THB50,000 per month"_s;
+        QVERIFY(fixture.showSnippet("Column {\n"
+                                    "  AppText { objectName: 'text'; text: '\u2588\u2588\u2588\u2588' }\n"
+                                    "  AppText { objectName: 'line'; text: '" + line.toUtf8() + "' }\n"
+                                    "  AppText { objectName: 'unspaced'; text: '" + line.toUtf8() + "'; font.letterSpacing: 0 }\n"
+                                    "}",
+                                    {}, {400, 100}));
         auto *text = fixture.find(u"text"_s);
         QCOMPARE(text->property("font").value<QFont>().family(), u"Poppins");
         QCOMPARE(text->property("font").value<QFont>().pixelSize(), 14);
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, text->mapToScene({text->width() / 2, text->height() / 2})), Theme::navy());
+        QCOMPARE(fixture.find(u"line"_s)->width() - fixture.find(u"unspaced"_s)->width(), line.size() * 0.25);
     }
 
     // Whatever the command line or the environment ask for, the controls are Material in the

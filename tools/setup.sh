@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
   fontconfig
   # test
-  qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev openbox
+  qml6-module-qttest qt6-base-private-dev xvfb xauth xdotool x11-utils libx11-dev openbox
   desktop-file-utils appstream dpkg-dev lintian
   # test: the desk read on a real accessibility bus, by Orca too
   dbus at-spi2-core python3-pyatspi python3-gi orca

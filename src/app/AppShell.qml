@@ -45,11 +45,18 @@ Item {
         Accessible.ignored: true
     }
 
-    // The splash is released once it has handed over.
+    // Made in the background, the shell's parts are completed one at a time with frames between
+    // them; it is whole once this is set.
+    property bool complete: false
+    Component.onCompleted: shell.complete = true
+
+    // The splash is released once it has handed over. A delay that ended while the shell was
+    // still being made (a slow start) hands over once the shell is whole: the navigation holds
+    // the splash and the hand-over is listened to.
     Binding {
         target: shell.splash?.handOver ?? null
         property: "ready"
-        value: true
+        value: shell.complete
     }
 
     Connections {

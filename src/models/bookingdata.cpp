@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bookingdata.h"
 
-#include <array>
+#include <QLocale>
+
 #include <stdexcept>
 #include <string>
 
@@ -11,15 +12,13 @@ namespace {
 
 constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
 
-constexpr std::array<const char *, 12> monthAbbreviations{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The clock the sample list reads, once per record.
+std::function<QDateTime()> s_clock = &QDateTime::currentDateTime;
 
 // The month and two-digit day, in English whatever the system's language.
 QString monthAndDay(const QDate &date)
 {
-    return QStringLiteral("%1 %2")
-        .arg(QLatin1StringView(monthAbbreviations.at(static_cast<std::size_t>(date.month() - 1))))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
+    return QLocale::c().toString(date, u"MMM dd");
 }
 
 struct Sample
@@ -42,7 +41,7 @@ BookingData makeBooking(const Sample &sample)
         QString::fromUtf16(sample.bookingNumber),
         QString::fromUtf16(sample.imageAsset),
         sample.flagged,
-        dateFormating(movingDate, QDateTime::currentDateTime()),
+        dateFormating(movingDate, s_clock()),
         sample.stay,
     };
 }
@@ -83,6 +82,11 @@ QString dateFormating(const QDateTime &date, const QDateTime &now)
     const qint64 daysWithinYear = days % 365;
     const qint64 months = daysWithinYear / 30;
     return QStringLiteral("%1 - %2  months ago").arg(monthAndDay(date.date())).arg(months);
+}
+
+void setBookedDataClockForTesting(std::function<QDateTime()> clock)
+{
+    s_clock = std::move(clock);
 }
 
 const QList<BookingData> &bookedData()

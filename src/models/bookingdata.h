@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // The stay details of one booking. Every field is display text, shown exactly as stored.
 struct Details
 {
@@ -63,6 +65,10 @@ QString dateFormating(const QDateTime &date, const QDateTime &now);
 // The five sample bookings. Built on the first call, reading the clock once per record, and
 // unchanged for the rest of the process.
 const QList<BookingData> &bookedData();
+
+// Tests fix the clock that bookedData() reads through this, before its first call; the
+// application never calls it.
+void setBookedDataClockForTesting(std::function<QDateTime()> clock);
 
 // The booking at a position of bookedData(); throws std::out_of_range outside it.
 const BookingData &details(qsizetype index);

@@ -36,6 +36,7 @@ void HandOver::setReady(bool ready)
     Q_EMIT readyChanged();
     if (m_ready && m_waiting) {
         m_waiting = false;
+        Q_EMIT waitingChanged();
         fire(this);
     }
 }
@@ -82,6 +83,7 @@ void HandOver::fire(HandOver *handOver)
     }
     if (!handOver->m_ready) {
         handOver->m_waiting = true;
+        Q_EMIT handOver->waitingChanged();
         return;
     }
     handOver->m_handedOver = true;

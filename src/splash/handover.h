@@ -26,6 +26,8 @@ class HandOver : public QObject, public QQmlParserStatus
     Q_PROPERTY(int delay READ delay CONSTANT)
     // Whether the next page is there to hand over to.
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
+    // Whether the delay has ended and the hand-over waits for the next page to be ready.
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
 
 public:
     static constexpr int defaultDelay = 5000;
@@ -37,6 +39,7 @@ public:
     int delay() const;
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
+    bool isWaiting() const { return m_waiting; }
 
     // Tests and the benchmark shorten the delay through this; the application never calls it.
     static void setDelayForTesting(int milliseconds);
@@ -47,6 +50,7 @@ public:
 Q_SIGNALS:
     void pageChanged();
     void readyChanged();
+    void waitingChanged();
     // The delay has passed, counted from the page's first frame on screen, and the next page is ready.
     void due();
 
@@ -58,6 +62,6 @@ private:
     QPointer<QQuickItem> m_page;
     bool m_started = false;
     bool m_ready = true;
-    bool m_waiting = false; // the delay has ended and the next page is not ready yet
+    bool m_waiting = false;
     bool m_handedOver = false;
 };

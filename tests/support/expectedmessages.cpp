@@ -40,7 +40,8 @@ void ExpectedMessages::handle(QtMsgType type, const QMessageLogContext &context,
         QMutexLocker lock(&self->m_mutex);
         for (qsizetype i = 0; i < self->m_patterns.size(); ++i) {
             const Pattern &pattern = self->m_patterns.at(i);
-            if ((pattern.category.isEmpty() || pattern.category == category) && pattern.text.match(message).hasMatch()) {
+            if ((pattern.category.isEmpty() || pattern.category == category) && (!pattern.level || *pattern.level == type)
+                && pattern.text.match(message).hasMatch()) {
                 ++self->m_counts[i];
                 self->m_taken.append(category + QStringLiteral(": ") + message);
                 return;

@@ -7,17 +7,20 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 // Takes the console messages a test provokes on purpose off the console while it lives, and
 // counts them: a fault may be reported once or, when a view is built twice, twice. Every other
 // message goes on to the test's own handler, so an unexpected warning still fails the test.
 class ExpectedMessages
 {
 public:
-    // A message is expected when its category and its text match one of the pairs.
+    // A message is expected when its category, its text and its level match one of the patterns.
     struct Pattern
     {
         QString category; // empty: any category
         QRegularExpression text;
+        std::optional<QtMsgType> level = std::nullopt; // empty: any level
     };
 
     explicit ExpectedMessages(QList<Pattern> patterns);

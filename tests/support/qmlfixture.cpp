@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
@@ -24,6 +25,46 @@ void TestSupport::initApplication()
 void TestSupport::failOnAnyWarning()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+bool Pixels::near(const QColor &seen, const QColor &expected, int tolerance)
+{
+    return std::abs(seen.red() - expected.red()) <= tolerance && std::abs(seen.green() - expected.green()) <= tolerance
+           && std::abs(seen.blue() - expected.blue()) <= tolerance;
+}
+
+QString Pixels::describe(const QColor &seen, const QColor &expected, int tolerance)
+{
+    return QStringLiteral("%1, expected %2 within %3").arg(seen.name(), expected.name()).arg(tolerance);
+}
+
+Pixels::Test Pixels::like(const QColor &expected, int tolerance)
+{
+    return [expected, tolerance](const QColor &seen) { return near(seen, expected, tolerance); };
+}
+
+Pixels::Test Pixels::lighterThan(int lightness)
+{
+    return [lightness](const QColor &seen) { return seen.lightness() > lightness; };
+}
+
+Pixels::Test Pixels::darkerThan(int lightness)
+{
+    return [lightness](const QColor &seen) { return seen.lightness() < lightness; };
+}
+
+int Pixels::count(const QImage &frame, const QRectF &box, const Test &test)
+{
+    int n = 0;
+    for (qreal y = box.top(); y < box.bottom(); ++y)
+        for (qreal x = box.left(); x < box.right(); ++x)
+            n += test(QmlFixture::pixel(frame, {x, y}));
+    return n;
+}
+
+int Pixels::count(const QImage &frame, const QQuickItem *item, const Test &test)
+{
+    return count(frame, item->mapRectToScene(item->boundingRect()), test);
 }
 
 class QmlFixture::UrlRedirector : public QQmlAbstractUrlInterceptor
@@ -204,7 +245,7 @@ void QmlFixture::click(QQuickItem *item, QPointF at)
     const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
     const QPoint point = item->mapToScene(local).toPoint();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, point);
-    settle(10);
+    settle();
 }
 
 void QmlFixture::typeText(const QString &text)
@@ -215,16 +256,18 @@ void QmlFixture::typeText(const QString &text)
         QCoreApplication::sendEvent(m_window.get(), &press);
         QCoreApplication::sendEvent(m_window.get(), &release);
     }
-    settle(10);
+    settle();
 }
 
 void QmlFixture::hover(QPointF scenePoint)
 {
     QTest::mouseMove(m_window.get(), scenePoint.toPoint());
-    settle(10);
+    settle();
 }
 
-void QmlFixture::settle(int ms)
+void QmlFixture::settle()
 {
-    QTest::qWait(ms);
+    QCoreApplication::processEvents();
+    if (m_window && !QQuickTest::qWaitForPolish(m_window.get()))
+        qWarning() << "the window's layout never settled";
 }

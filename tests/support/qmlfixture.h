@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class TintedSvgProvider;
@@ -24,6 +25,41 @@ void initApplication();
 void failOnAnyWarning();
 
 } // namespace TestSupport
+
+// Reading a grabbed frame as a user looks at it: colours at logical points, and how much of a
+// box shows a colour.
+namespace Pixels {
+
+// What a pixel must look like to be counted.
+using Test = std::function<bool(const QColor &)>;
+
+// Whether `seen` is `expected` within `tolerance` steps in each of red, green and blue: scaling,
+// anti-aliasing and blending leave a few steps either way.
+bool near(const QColor &seen, const QColor &expected, int tolerance = 0);
+// "#rrggbb, expected #rrggbb within n" for a failure report.
+QString describe(const QColor &seen, const QColor &expected, int tolerance = 0);
+
+Test like(const QColor &expected, int tolerance = 0);
+// Light pixels (a white stroke or its anti-aliased edge) and dark ones (ink on a light ground),
+// by HSL lightness from 0 to 255.
+Test lighterThan(int lightness);
+Test darkerThan(int lightness);
+
+// How many pixels of a frame inside a box (logical pixels, one probe per logical pixel) pass.
+int count(const QImage &frame, const QRectF &box, const Test &test);
+// The same inside an item's box in the scene.
+int count(const QImage &frame, const QQuickItem *item, const Test &test);
+
+} // namespace Pixels
+
+// Fails the running test unless `seen` is `expected` within `tolerance` in each channel.
+#define VERIFY_COLOUR(seen, expected, tolerance)                                                   \
+    do {                                                                                           \
+        const QColor seenColour_ = (seen);                                                         \
+        const QColor expectedColour_ = (expected);                                                 \
+        QVERIFY2(Pixels::near(seenColour_, expectedColour_, (tolerance)),                          \
+                 qPrintable(Pixels::describe(seenColour_, expectedColour_, (tolerance))));         \
+    } while (false)
 
 class QmlFixture
 {
@@ -98,8 +134,10 @@ public:
     // Moves the mouse to a point of the window, away from whatever it hovered.
     void hover(QPointF scenePoint);
 
-    // Lets pending bindings, layouts and animations run for `ms` milliseconds.
-    static void settle(int ms = 50);
+    // Lets what the last step set going land: posted events (input, a new window size, calls
+    // queued for later) are delivered and every pending layout is done. Animations are waited
+    // for by the test, on what they show.
+    void settle();
 
 private:
     class UrlRedirector;
