@@ -16,6 +16,7 @@ packages=(
   fontconfig
   # test
   qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev
+  weston qt6-wayland
   desktop-file-utils appstream dpkg-dev
 )
 
