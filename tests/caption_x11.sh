@@ -9,9 +9,17 @@ if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v
   exit 77
 fi
 
-display=:$(( 100 + $$ % 400 ))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
+# The X server picks a free display itself and names it once it accepts connections; it does
+# not reset when a short-lived client (xdotool) leaves while the desk is still connecting.
+displayfile=$(mktemp)
+exec 3>"$displayfile"
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=$(head -n1 "$displayfile")
+rm -f "$displayfile"
+[ -n "$display" ] || { kill $xvfb 2>/dev/null; echo "the X server did not start"; exit 1; }
+export DISPLAY=:$display
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 "$app" >app.log 2>&1 & app_pid=$!
 trap 'kill $app_pid $xvfb 2>/dev/null || true' EXIT

@@ -13,8 +13,10 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 
 work=$(mktemp -d)
+# The X server picks a free display itself; it does not reset when a short-lived client (xdotool)
+# leaves while the desk is still connecting.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -noreset -screen 0 2560x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
 exec 3>&-
 app_pid=""
 cleanup() {
