@@ -20,6 +20,8 @@ deb=$(ls "$work"/out/*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = harrowlane-desk ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Native Wayland windows come with Qt's Wayland plugin, which the package recommends.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # Unpacked as dpkg would install it.
 root=$work/root
