@@ -59,10 +59,14 @@ wait_for 30 "$compositor" "the compositor's window" find_output
 
 # The desk, native on Wayland only: no X server to fall back to.
 (
-  unset DISPLAY QT_QPA_PLATFORMTHEME
+  unset DISPLAY
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
   exec "$app" >"$work/desk.log" 2>&1
 ) & app_pid=$!
+
+# The desk's first frame: its window gets a picture.
+first_frame() { grep -q 'xdg_toplevel@' "$work/desk.log" && grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/desk.log"; }
+wait_for 30 "$app_pid" "the desk's first frame" first_frame
 
 # What a user sees, probed from the compositor's output: the main screen's navy side column,
 # its grey panel and the first booking selected.
