@@ -91,21 +91,26 @@ Probe::Options Probe::parseOptions(int argc, char *argv[])
     return options;
 }
 
+FrameClock *Probe::watchWindow(QQuickWindow *window, const Options &options)
+{
+    if (!window)
+        return nullptr;
+    if (options.exitAtFirstFrame) {
+        const auto exitNow = [] {
+            std::fflush(stdout);
+            _exit(0);
+        };
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, exitNow, Qt::DirectConnection);
+    }
+    return new FrameClock(window);
+}
+
 FrameClock *Probe::loadWindow(QQmlApplicationEngine &engine, const QUrl &url, const Options &options)
 {
     FrameClock *clock = nullptr;
     const auto attach = [&](QObject *object) {
-        auto *window = qobject_cast<QQuickWindow *>(object);
-        if (!window || clock)
-            return;
-        if (options.exitAtFirstFrame) {
-            const auto exitNow = [] {
-                std::fflush(stdout);
-                _exit(0);
-            };
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, exitNow, Qt::DirectConnection);
-        }
-        clock = new FrameClock(window);
+        if (!clock)
+            clock = watchWindow(qobject_cast<QQuickWindow *>(object), options);
     };
     // The window is made inside load(); its clock has to be on it before it shows.
     const auto connection = QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, attach);

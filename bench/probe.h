@@ -53,6 +53,10 @@ struct Options
 };
 Options parseOptions(int argc, char *argv[]);
 
+// Puts a frame clock on a window that has not shown a frame yet; returns null without a window.
+// With --exit-at-first-frame the process ends as soon as its first frame is swapped.
+FrameClock *watchWindow(QQuickWindow *window, const Options &options);
+
 // Loads the window at `url` and puts a frame clock on it from its very first frame; returns the
 // clock, or null when no window was made. With --exit-at-first-frame the process ends as soon
 // as that frame is swapped.

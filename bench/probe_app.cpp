@@ -7,10 +7,12 @@
 #include "windowservice.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
@@ -141,13 +143,13 @@ int main(int argc, char *argv[])
     WindowService windowService;
     Startup::requestWindowSetup(windowService);
 
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     Startup::configureEngine(engine);
-    FrameClock *clock = Probe::loadWindow(engine, Startup::mainUrl(), options);
+    const std::unique_ptr<QQuickWindow> desk(Startup::load(engine, windowService));
+    FrameClock *clock = Probe::watchWindow(desk.get(), options);
     if (!clock)
         return EXIT_FAILURE;
     QQuickWindow *window = clock->window();
-    windowService.attach(window);
 
     if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))
         return EXIT_FAILURE;
@@ -157,23 +159,24 @@ int main(int argc, char *argv[])
                                                    : QStringLiteral("rhi"));
     Probe::reportFirstFrame(*clock, start);
 
-    // The hand-over: from the delay's timer firing to the first frame showing the whole main screen.
+    // The hand-over: from the delay's timer firing to the first frame showing the whole main
+    // screen, and how late the timer fired after the delay, counted from the first frame.
     TimerStamp timers;
     app.installEventFilter(&timers);
     HandOver *handOver = nullptr;
-    if (QQuickItem *splash = currentPage(window))
+    if (QQuickItem *splash = Probe::findItem(window, QStringLiteral("splashPage")))
         handOver = splash->findChild<HandOver *>();
     if (!handOver) {
         Probe::info(QStringLiteral("error"), QStringLiteral("no hand-over on the splash page"));
         return EXIT_FAILURE;
     }
     qint64 due = 0;
-    qint64 built = 0;
+    qint64 handedOver = 0;
     int handOverMark = 0;
     clock->setFrameGate([window] { return mainScreenComplete(window); });
     QObject::connect(handOver, &HandOver::due, &app, [&] {
-        built = Probe::nowNs();
         due = timers.lastFired;
+        handedOver = Probe::nowNs();
         handOverMark = clock->mark();
     });
     const qint64 shown = Probe::spinUntil([&] { return handOverMark > 0; }, options.delayMs + 30'000)
@@ -186,7 +189,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     Probe::result(QStringLiteral("handover_ms"), double(shown - due) / 1e6);
-    Probe::result(QStringLiteral("handover_build_ms"), double(built - due) / 1e6);
+    Probe::result(QStringLiteral("handover_late_ms"), double(handedOver - clock->firstSwapNs()) / 1e6 - options.delayMs);
 
     // The page transition ends, then the main screen stays.
     QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));

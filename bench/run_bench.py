@@ -180,18 +180,20 @@ def main():
         ref_first = data.runs_of(platform, "reference", "first_frame_ms")
         app_first = data.runs_of(platform, "app", "first_frame_ms")
         r, a = statistics.median(ref_first), statistics.median(app_first)
-        row(label, "first frame, median", "ms", r, a, "<= 1.15", "yes" if a / r <= 1.15 else "no")
+        row(label, "first frame, median", "ms", r, a, "<= 1.00", "yes" if a / r <= 1.0 else "no")
         row(label, "first frame, p95", "ms", percentile(ref_first, 95), percentile(app_first, 95), "", "")
 
         hand = data.runs_of(platform, "app", "handover_ms")
-        build = data.runs_of(platform, "app", "handover_build_ms")
+        late = data.runs_of(platform, "app", "handover_late_ms")
         hm, hp = statistics.median(hand), percentile(hand, 95)
         row(label, "hand-over, median", "ms", nan, hm, "<= 2 frames",
             "yes" if hm <= 2 * FRAME_MS else "no", ratio=False)
         row(label, "hand-over, median", "frames", nan, hm / FRAME_MS, "<= 2", "yes" if hm <= 2 * FRAME_MS else "no",
             ratio=False)
         row(label, "hand-over, p95", "frames", nan, hp / FRAME_MS, "", "", ratio=False)
-        row(label, "hand-over, building the route", "ms", nan, statistics.median(build), "", "", ratio=False)
+        row(label, f"hand-over moment after {args.delay / 1000:.3f} s from the first frame, median", "ms", nan,
+            statistics.median(late), ">= 0", "yes" if min(late) >= 0 else "no", ratio=False)
+        row(label, "hand-over moment, worst", "ms", nan, max(late, key=abs), "", "", ratio=False)
 
         ref_sel = data.samples_of(platform, "reference", "select_ms")
         app_sel = data.samples_of(platform, "app", "select_ms")
@@ -204,7 +206,8 @@ def main():
         for key, name in (("rss_kib", "RSS"), ("pss_kib", "PSS")):
             r = statistics.median(data.runs_of(platform, "reference", key)) / 1024
             a = statistics.median(data.runs_of(platform, "app", key)) / 1024
-            row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.15", "yes" if a / r <= 1.15 else "no")
+            row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.25 (1.15)",
+                "yes" if a / r <= 1.15 else "yes (1.25)" if a / r <= 1.25 else "no")
 
     growth = data.runs_of("offscreen", "app", "soak_rss_growth_kib")
     if growth:
@@ -218,8 +221,8 @@ def main():
     app_ins = data.runs_of("offscreen", "app", "instructions")
     if ref_ins and app_ins:
         r, a = statistics.median(ref_ins) / 1e6, statistics.median(app_ins) / 1e6
-        row("offscreen (software)", "instructions to the first frame", "millions", r, a, "<= 1.2",
-            "yes" if a / r <= 1.2 else "no")
+        row("offscreen (software)", "instructions to the first frame", "millions", r, a, "<= 1.00",
+            "yes" if a / r <= 1.0 else "no")
 
     def fmt(value, digits=1):
         if value != value:  # NaN

@@ -5,11 +5,12 @@
 #include "handover.h"
 #include "probe.h"
 #include "startup.h"
+#include "windowservice.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -62,19 +63,20 @@ bool shootApp()
 {
     // Long enough to take the splash first; the hand-over itself is unchanged.
     HandOver::setDelayForTesting(2500);
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     Startup::configureEngine(engine);
-    engine.load(Startup::mainUrl());
-    if (engine.rootObjects().isEmpty())
+    WindowService noRequests;
+    const std::unique_ptr<QQuickWindow> shown(Startup::load(engine, noRequests));
+    QQuickWindow *window = shown.get();
+    if (!window)
         return false;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     window->resize(1280, 720);
     Probe::spin(800);
     bool ok = save(window, QStringLiteral("splash.png"));
 
-    QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
     Probe::spinUntil([&] {
-        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
+        auto *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
         return page && page->objectName() == u"mainRoute" && !stack->property("busy").toBool();
     }, 30'000);
     Probe::spin(300);

@@ -3,9 +3,11 @@
 #include "windowservice.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
@@ -18,12 +20,11 @@ int main(int argc, char *argv[])
     WindowService windowService;
     Startup::requestWindowSetup(windowService);
 
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     Startup::configureEngine(engine);
-    engine.load(Startup::mainUrl());
-    if (engine.rootObjects().isEmpty())
+    const std::unique_ptr<QQuickWindow> window(Startup::load(engine, windowService));
+    if (!window)
         return EXIT_FAILURE;
-    windowService.attach(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 
     return app.exec();
 }

@@ -9,20 +9,27 @@ if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v
   exit 77
 fi
 
-# The X server picks a free display itself and names it once it accepts connections; it does
-# not reset when a short-lived client (xdotool) leaves while the desk is still connecting.
-displayfile=$(mktemp)
-exec 3>"$displayfile"
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+# Its own X server, ready before the desk starts, and its own folder: it can run beside other
+# X tests. The server does not reset when a short-lived client (xdotool) leaves while the desk is
+# still connecting.
+work=$(mktemp -d)
+xvfb="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
 exec 3>&-
-for _ in $(seq 1 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-display=$(head -n1 "$displayfile")
-rm -f "$displayfile"
-[ -n "$display" ] || { kill $xvfb 2>/dev/null; echo "the X server did not start"; exit 1; }
-export DISPLAY=:$display
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
+cd "$work"
 "$app" >app.log 2>&1 & app_pid=$!
-trap 'kill $app_pid $xvfb 2>/dev/null || true' EXIT
 
 window=""
 for _ in $(seq 1 100); do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the desk's Debian package, unpacks it into a scratch root and checks it as an installer
-# would: the files in their places, the desktop entry and the metainfo valid and consistent, a
-# dependency for every library the executable links and every QML module the views import, and
-# the installed executable starting from there.
+# Builds the desk's Debian package, checks it against Debian's standards with lintian (any error
+# or warning fails), unpacks it into a scratch root and checks it as an installer would: the files
+# in their places, the desktop entry and the metainfo valid and consistent, a dependency for every
+# library the executable links and every QML module the views import, and the installed
+# executable starting from there.
 set -euo pipefail
 build=$1
 source=$2
-for tool in cpack dpkg-deb dpkg-query desktop-file-validate appstreamcli objdump; do
+for tool in cpack dpkg-deb dpkg-query desktop-file-validate appstreamcli objdump lintian; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
 done
 
@@ -23,16 +24,30 @@ echo "Depends: $depends"
 # Native Wayland windows come with Qt's Wayland plugin, which the package recommends.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "recommends: $(dpkg-deb -f "$deb" Recommends)"
 
+# Debian's own checks; info and pedantic tags are shown but do not fail.
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 && status=0 || status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+
 # Unpacked as dpkg would install it.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 id=com.harrowlane.desk
 for file in usr/bin/harrowlane-desk usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/harrowlane-desk.svg usr/share/doc/harrowlane-desk/Poppins-OFL.txt \
-    usr/share/doc/harrowlane-desk/MaterialIcons-LICENSE.txt; do
+    usr/share/doc/harrowlane-desk/MaterialIcons-LICENSE.txt usr/share/doc/harrowlane-desk/copyright \
+    usr/share/doc/harrowlane-desk/changelog.gz usr/share/man/man1/harrowlane-desk.1.gz; do
   [ -s "$root/$file" ] || fail "not installed: /$file"
 done
 [ -x "$root/usr/bin/harrowlane-desk" ] || fail "the executable is not executable"
+# The copyright file names each licence the package's contents are under; the changelog's latest
+# entry is the package's version.
+doc=$root/usr/share/doc/harrowlane-desk
+for license in MIT OFL-1.1 Apache-2.0; do
+  grep -qx "License: $license" "$doc/copyright" || fail "the copyright file does not name $license"
+done
+latest=$(zcat "$doc/changelog.gz" | head -n1)
+[[ "$latest" == "harrowlane-desk ($(dpkg-deb -f "$deb" Version))"* ]] || fail "the changelog's latest entry is $latest"
 for size in 16 24 32 48 64 128 256; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/harrowlane-desk.png" ] || fail "no ${size}x${size} icon"
 done

@@ -92,7 +92,8 @@ class TestFaults : public QObject
                 shown.append(window);
         }
         QCOMPARE(shown, QList<QWindow *>{fixture.window()});
-        QVERIFY(!fixture.findInWindow(u"snackBar"_s)); // no notice either
+        QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
+        QVERIFY(!notice || !notice->isVisible()); // no notice either
     }
 
     // Light pixels (a white stroke, or its anti-aliased edge) in an item's box of the frame.

@@ -47,12 +47,16 @@ private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
 
-    // Tab walks every control in reading order, and Shift+Tab walks it back.
+    // The keyboard focus starts on the selected card; from there Tab walks every control in
+    // reading order, round to the card again, and Shift+Tab walks it back.
     void tabOrder()
     {
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        const QStringList expected = readingOrder();
+        QCOMPARE(focused(fixture), u"bookingCard0");
+        const QStringList order = readingOrder();
+        const qsizetype next = order.indexOf(u"bookingCard1"_s);
+        const QStringList expected = order.mid(next) + order.first(next);
 
         QStringList forward;
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -163,9 +167,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
-        QTest::addRow("first card") << u"bookingCard0"_s << QAccessible::Button
+        QTest::addRow("first card") << u"bookingCard0"_s << QAccessible::ListItem
                                     << "Maren Toll, Superior Premium, booking 819078";
-        QTest::addRow("flagged card") << u"bookingCard1"_s << QAccessible::Button
+        QTest::addRow("flagged card") << u"bookingCard1"_s << QAccessible::ListItem
                                       << "Ysolde Varn, Deluxe Suite, booking D19078, flagged";
         QTest::addRow("menu button") << u"menuButton"_s << QAccessible::Button << "Menu";
         QTest::addRow("overflow") << u"overflowButton"_s << QAccessible::Button << "More";
@@ -220,7 +224,7 @@ private Q_SLOTS:
         QAccessible::setActive(false);
     }
 
-    // Each notice is announced to screen readers as it appears, as an alert with its text.
+    // Each notice is announced to screen readers as it appears, as a notification with its text.
     void noticeIsAnnounced()
     {
         QAccessible::setActive(true);
@@ -236,7 +240,7 @@ private Q_SLOTS:
         QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(
             fixture.findInWindow(u"noticeText"_s)->parentItem()->parentItem());
         QVERIFY(notice);
-        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), u"Admin Access Only");
         QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
         QAccessible::setActive(false);

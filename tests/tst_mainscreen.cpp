@@ -15,11 +15,10 @@ class TestMainScreen : public QObject
 {
     Q_OBJECT
 
+    // The frame's drawer, the one its key opens; null where the frame offers none.
     static QObject *drawerOf(QmlFixture &fixture)
     {
-        auto *frame = fixture.find(u"mainScreen"_s);
-        auto *attached = qobject_cast<FrameKeyAttached *>(qmlAttachedPropertiesObject<FrameKey>(frame, false));
-        return attached ? attached->drawer() : nullptr;
+        return fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
     }
 
     static void verifyWide(QmlFixture &fixture, qreal width)

@@ -39,8 +39,7 @@ class TestSideMenu : public QObject
     static QString titleOf(QQuickItem *entry) { return entry->property("title").toString(); }
     static QObject *drawerOf(QmlFixture &fixture)
     {
-        auto *frame = fixture.find(u"mainScreen"_s);
-        return qobject_cast<FrameKeyAttached *>(qmlAttachedPropertiesObject<FrameKey>(frame, false))->drawer();
+        return fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
     }
     static void openDrawer(QmlFixture &fixture)
     {

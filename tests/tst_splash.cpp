@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "foldingcube.h"
 #include "handover.h"
-#include "preparedroute.h"
+#include "routepreparation.h"
 #include "qmlfixture.h"
 #include "theme.h"
 
@@ -69,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(box.size(), QSizeF(50, 50));
         QCOMPARE(indicator->property("color").value<QColor>(), Theme::navy());
         QCOMPARE(indicator->property("duration").toInt(), 2400);
-        QVERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
+        // The squares fold in turn; within a cycle they show whole.
+        QTRY_VERIFY2(navyPixels(fixture.grab(), box) > 100, "the indicator is drawn in navy inside its box");
     }
 
     void indicatorFollowsResizes()
@@ -134,19 +135,30 @@ private Q_SLOTS:
         QCOMPARE(mainRoute->findChild<QObject *>(u"menuController"_s)->property("apartmentIndex").toInt(), 0);
     }
 
-    // While the splash shows, the main route is compiled but nothing of it is created: no
-    // controller yet, and no notice host until a notice is asked for.
+    // While the splash shows, the main route is made ahead, drawn once beneath the splash and
+    // then hidden: nothing of it can be seen, focused or reached before the hand-over, and no
+    // notice shows.
     void routePreparedDuringTheSplash()
     {
         HandOver::setDelayForTesting(neverDuringTheTest);
         QmlFixture fixture;
         QVERIFY(fixture.showApp({1280, 720}));
-        auto *route = fixture.window()->findChild<PreparedRoute *>();
+        auto *preparation = fixture.window()->findChild<RoutePreparation *>();
+        QVERIFY(preparation);
+        QTRY_VERIFY(preparation->item());
+        auto *route = fixture.findInWindow(u"mainRoute"_s);
         QVERIFY(route);
-        QTRY_COMPARE(route->component()->status(), QQmlComponent::Ready);
+        QTRY_VERIFY(!route->isVisible());
         QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
-        QVERIFY(fixture.findAllInWindow(u"menuController"_s).isEmpty());
-        QVERIFY(!fixture.findInWindow(u"snackBar"_s));
+        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
+        QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
+        QVERIFY(!notice || !notice->isVisible());
+        // Nothing of the route has the keyboard focus; the splash is what shows.
+        QQuickItem *focused = fixture.window()->activeFocusItem();
+        QVERIFY(!focused || !route->isAncestorOf(focused));
+        // Where the side menu's navy column will be, the splash picture shows.
+        QVERIFY(QmlFixture::pixel(fixture.grab(), {100, 400}) != Theme::navy());
     }
 
     // A route still compiling when the delay ends is handed over to once it is ready, once.
@@ -182,7 +194,7 @@ private Q_SLOTS:
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
         QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
-        QVERIFY(navyPixels(frame, {550, 150, 50, 50}) > 100);
+        QTRY_VERIFY(navyPixels(fixture.grab(), {550, 150, 50, 50}) > 100);
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
     }
 
@@ -192,16 +204,17 @@ private Q_SLOTS:
         HandOver::setDelayForTesting(takenAwayDelay);
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: SplashPage { nextRoute: Component { Item { objectName: 'next' } } }\n"
+                                    "  initialItem: SplashPage { handOver.ready: true }\n"
                                     "}\n",
                                     {}, {800, 600}));
         auto *splash = fixture.root()->property("currentItem").value<QQuickItem *>();
         QVERIFY(splash);
+        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
         splash->setParentItem(nullptr);
         QTest::ignoreMessage(QtWarningMsg, "hand-over abandoned: the splash page is no longer shown");
         QTest::qWait(takenAwayDelay + 500);
         QCOMPARE(fixture.root()->property("currentItem").value<QQuickItem *>(), splash);
-        QVERIFY(!fixture.root()->findChild<QObject *>(u"next"_s));
+        QCOMPARE(due.size(), 0);
     }
 
     // The delay is never cancelled: a splash destroyed before it ends is reported when it fires.
@@ -210,7 +223,7 @@ private Q_SLOTS:
         HandOver::setDelayForTesting(takenAwayDelay);
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: Component { SplashPage { nextRoute: Component { Item {} } } }\n"
+                                    "  initialItem: Component { SplashPage { handOver.ready: true } }\n"
                                     "}\n",
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QQuickStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,28 @@ private Q_SLOTS:
         QCOMPARE(text->property("font").value<QFont>().pixelSize(), 14);
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, text->mapToScene({text->width() / 2, text->height() / 2})), Theme::navy());
+    }
+
+    // Whatever the command line or the environment ask for, the controls are Material in the
+    // desk's palette: ctest runs this test once more with "-style Basic" and a red accent asked
+    // for in the environment.
+    void controlsAreMaterialInTheDesksPalette()
+    {
+        QCOMPARE(QQuickStyle::name(), u"Material");
+        QmlFixture fixture;
+        QVERIFY(fixture.showSnippet("Item {\n"
+                                    "  CheckBox { id: box; objectName: 'box'; checked: true }\n"
+                                    "  Item { objectName: 'probe'; property color primary: Material.primaryColor;\n"
+                                    "         property bool dark: Material.theme === Material.Dark }\n"
+                                    "}\n",
+                                    {}, {200, 80}));
+        auto *box = fixture.find(u"box"_s);
+        QVERIFY(box);
+        // A checked Material box is filled with the accent, around its white tick.
+        auto *indicator = box->property("indicator").value<QQuickItem *>();
+        QCOMPARE(QmlFixture::pixel(fixture.grab(), indicator->mapToScene({3, 3})), Theme::accentBlue());
+        QCOMPARE(fixture.find(u"probe"_s)->property("primary").value<QColor>(), Theme::navy());
+        QVERIFY(fixture.find(u"probe"_s)->property("dark").toBool());
     }
 
     // The desk speaks US English whatever the machine's language (the tests run under "C").

@@ -47,6 +47,31 @@ private Q_SLOTS:
         QCOMPARE(window.title(), u"Second");
     }
 
+    void roomOnScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("room");
+        QTest::addRow("1920 x 1080 at 1: 1264 x 720 fits") << QSize(1920, 1080) << QMargins(1, 20, 1, 5) << 1.0 << QSize(1918, 1055);
+        QTest::addRow("1920 x 1080 at 1.5: rounding allowed for") << QSize(1280, 720) << QMargins(1, 13, 1, 3) << 1.5 << QSize(1276, 702);
+        QTest::addRow("1366 x 768 above a 40-pixel panel") << QSize(1366, 728) << QMargins(1, 20, 1, 5) << 1.0 << QSize(1364, 703);
+        QTest::addRow("2560 x 1440 at 2: nothing rounded") << QSize(1280, 720) << QMargins(1, 10, 1, 3) << 2.0 << QSize(1278, 707);
+        QTest::addRow("no frame yet") << QSize(1280, 720) << QMargins() << 1.5 << QSize(1278, 718);
+        QTest::addRow("a frame wider than the screen") << QSize(100, 100) << QMargins(60, 10, 60, 10) << 1.0 << QSize(0, 80);
+    }
+
+    // The largest window that fits the screen's free area with its frame, in logical pixels,
+    // still fitting once the window manager works in device pixels.
+    void roomOnScreen()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QMargins, frame);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, room);
+        QCOMPARE(WindowService::roomOnScreen(available, frame, ratio), room);
+    }
+
     // Without a window the requests fail on the console only.
     void failedRequestsReachTheConsoleOnly()
     {

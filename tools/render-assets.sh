@@ -5,15 +5,18 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-if ! command -v rsvg-convert >/dev/null 2>&1; then
+missing=()
+command -v rsvg-convert >/dev/null 2>&1 || missing+=(librsvg2-bin)
+command -v optipng >/dev/null 2>&1 || missing+=(optipng)
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
   if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "render-assets: need root or sudo to install librsvg2-bin" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "render-assets: need root or sudo to install ${missing[*]}" >&2; exit 1; }
     sudo=(sudo)
   fi
-  echo "render-assets: installing librsvg2-bin" >&2
+  echo "render-assets: installing ${missing[*]}" >&2
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # render SRC OUT WIDTH HEIGHT
@@ -30,10 +33,13 @@ for i in 1 2 3 4 5; do
 done
 render "$img/src/header.svg" "$img/header.png" 600 400
 render "$img/src/logo.svg"   "$img/logo.png"   100 100
-# The desk decodes these while it starts and hands over: unfiltered rows decode faster, and the
-# splash picture, decoded before the first frame, is stored as a palette of its own colours.
-python3 "$root/tools/png-unfiltered.py" "$root/$img"/{header,logo,up1,up2,up3,up4,up5}.png
+# The desk decodes these while it starts and hands over: unfiltered rows decode faster, and so
+# does a palette, which optipng makes, without changing a pixel, of a picture of 256 colours or
+# fewer. The splash picture, decoded before the first frame, has more: it is stored as a palette
+# of its 256 most frequent colours.
+optipng -quiet -f0 "$root/$img"/{bg,header,logo,up1,up2,up3,up4,up5}.png
 python3 "$root/tools/png-palette.py" "$root/$img/bg.png"
+optipng -quiet -f0 "$root/$img/bg.png"
 
 icon=dist/linux/icons
 for n in 16 24 32 48 64 128 256; do

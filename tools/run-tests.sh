@@ -9,6 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cores=$(nproc)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
+# QML the tools cannot read is QML that is not compiled ahead of time: any qmllint warning fails.
+cmake --build "$root/build" --target all_qmllint
 # The release tests wait on timers and X servers as much as they compute: a few more than cores.
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
 

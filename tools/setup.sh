@@ -15,9 +15,12 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
   fontconfig
   # test
-  qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev
+  qml6-module-qttest xvfb xauth xdotool x11-utils libx11-dev openbox
+  desktop-file-utils appstream dpkg-dev lintian
+  # test: the desk native on Wayland, in a compositor with a seat
   weston qt6-wayland
-  desktop-file-utils appstream dpkg-dev
+  # test: the desk read on a real accessibility bus, by Orca too
+  dbus at-spi2-core python3-pyatspi python3-gi orca
 )
 
 missing=()

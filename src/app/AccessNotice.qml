@@ -19,12 +19,13 @@ Item {
             name: "lock"
             color: Theme.red
         }
+        // The notice carries its text as its name.
         AppText {
             id: label
             objectName: "noticeText"
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.white
-            font.pixelSize: 20
+            textStyle: Theme.noticeText
         }
     }
 }

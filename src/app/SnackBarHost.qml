@@ -46,7 +46,11 @@ Rectangle {
         y: 14
         width: host.width - 16 - 8
         text: host.messenger.text
-        Accessible.role: Accessible.AlertMessage
+        // Linux screen readers speak a notification as it is shown; an alert's own event does
+        // not reach them.
+        Accessible.role: Accessible.Notification
         Accessible.name: host.messenger.text
+        // Nothing of it is read before the first notice is asked for.
+        Accessible.ignored: !host.messenger.requested
     }
 }

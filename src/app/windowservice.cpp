@@ -5,6 +5,10 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QQuickWindow>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window")
 
@@ -31,6 +35,17 @@ void WindowService::requestMinimumSize(QSize size)
     scheduleApply();
 }
 
+QSize WindowService::roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio)
+{
+    QSize room = available.shrunkBy(frame);
+    // At a fractional ratio the screen's size and the frame's two sides reach us rounded to
+    // logical pixels, each by up to half a pixel: keep two pixels in hand so that the window,
+    // frame included, still fits in device pixels.
+    if (devicePixelRatio != std::round(devicePixelRatio))
+        room -= QSize(2, 2);
+    return room.expandedTo(QSize(0, 0));
+}
+
 void WindowService::requestIcon(std::function<QIcon()> makeIcon)
 {
     m_makeIcon = std::move(makeIcon);
@@ -39,8 +54,16 @@ void WindowService::requestIcon(std::function<QIcon()> makeIcon)
 
 void WindowService::attach(QWindow *window)
 {
+    for (const auto &connection : std::as_const(m_windowWatch))
+        disconnect(connection);
+    m_windowWatch.clear();
+    m_room = {};
     m_window = window;
     m_attached = true;
+    if (m_standingMinimum) {
+        followWindow();
+        QMetaObject::invokeMethod(this, &WindowService::fitToScreen, Qt::QueuedConnection);
+    }
     scheduleApply();
 }
 
@@ -81,13 +104,80 @@ void WindowService::apply()
         if (m_title)
             m_window->setTitle(*m_title);
         if (m_minimumSize && platformManagesWindows()) {
-            m_window->setMinimumSize(*m_minimumSize);
-            if (m_window->minimumSize() != *m_minimumSize)
-                qCWarning(lcWindow) << "the window refused the minimum size" << *m_minimumSize;
+            if (!m_standingMinimum)
+                followWindow();
+            m_standingMinimum = m_minimumSize;
+            m_room = {};
+            fitToScreen();
         }
     }
     m_title.reset();
     m_minimumSize.reset();
     m_makeIcon = nullptr;
     Q_EMIT requestsSettled();
+}
+
+// The room on screen changes when the window moves to another screen, when that screen's
+// geometry or panels change, and when the window manager puts a frame around the window (on X11
+// it does so after the window is shown, and moves or resizes the window as it does).
+void WindowService::followWindow()
+{
+    if (!m_window)
+        return;
+    const auto refit = [this] { fitToScreen(); };
+    m_windowWatch = {
+        connect(m_window, &QWindow::screenChanged, this, [this] { followScreen(); fitToScreen(); }),
+        connect(m_window, &QWindow::xChanged, this, refit),
+        connect(m_window, &QWindow::yChanged, this, refit),
+        connect(m_window, &QWindow::widthChanged, this, refit),
+        connect(m_window, &QWindow::heightChanged, this, refit),
+    };
+    followScreen();
+}
+
+void WindowService::followScreen()
+{
+    for (const auto &connection : std::as_const(m_screenWatch))
+        disconnect(connection);
+    m_screenWatch.clear();
+    QScreen *screen = m_window ? m_window->screen() : nullptr;
+    if (!screen)
+        return;
+    const auto refit = [this] { fitToScreen(); };
+    m_screenWatch = {
+        connect(screen, &QScreen::geometryChanged, this, refit),
+        connect(screen, &QScreen::availableGeometryChanged, this, refit),
+    };
+}
+
+void WindowService::fitToScreen()
+{
+    if (!m_window || !m_standingMinimum || !m_window->screen())
+        return;
+    const QScreen *screen = m_window->screen();
+    const QMargins frame = m_window->frameMargins();
+    const QSize room = roomOnScreen(screen->availableGeometry().size(), frame, m_window->devicePixelRatio());
+    if (room == m_room)
+        return;
+    m_room = room;
+
+    const QSize minimum = m_standingMinimum->boundedTo(room);
+    m_window->setMinimumSize(minimum);
+    if (m_window->minimumSize() != minimum)
+        qCWarning(lcWindow) << "the window refused the minimum size" << minimum;
+
+    // A window larger than its room is made to fit and brought inside the screen's free area;
+    // a maximised, full-screen or minimised window is the window manager's to size.
+    if (m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QSize fitted = m_window->size().boundedTo(room);
+    if (fitted == m_window->size())
+        return;
+    m_window->resize(fitted);
+    const QRect area = screen->availableGeometry();
+    const QRect outer(m_window->framePosition(), fitted.grownBy(frame));
+    const QPoint inside(std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                        std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (inside != outer.topLeft())
+        m_window->setFramePosition(inside);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -12,10 +14,14 @@
 
 #include <optional>
 
+class QScreen;
+
 // One-way requests to the desktop window: its caption and its minimum size. Requests may be
 // made before the window exists; each is applied on the event loop once a window is attached,
 // and nothing waits for it. A request that cannot be applied is reported on the console only.
 // Headless platforms have no window manager to hold a minimum size, so there it is not sent.
+// The minimum size is held to what the window's screen has room for, frame included, and asked
+// again whenever that room changes; a window larger than that room is brought inside it.
 class WindowService : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,10 @@ public:
     // The window the requests go to; pending requests are applied to it on the event loop.
     void attach(QWindow *window);
 
+    // The largest window, in logical pixels, that fits a screen's `available` area (panels
+    // left out) with a window frame of `frame` around it, at `devicePixelRatio`.
+    static QSize roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio);
+
 Q_SIGNALS:
     // Emitted after a request was applied (or found impossible to apply).
     void requestsSettled();
@@ -40,6 +50,9 @@ private:
     void scheduleApply();
     void apply();
     void applyIcon(std::function<QIcon()> makeIcon);
+    void followWindow();
+    void followScreen();
+    void fitToScreen();
 
     QPointer<QWindow> m_window;
     bool m_attached = false;
@@ -47,4 +60,10 @@ private:
     std::optional<QString> m_title;
     std::optional<QSize> m_minimumSize;
     std::function<QIcon()> m_makeIcon;
+
+    // The minimum size asked for, kept so it can be fitted again to a changed screen.
+    std::optional<QSize> m_standingMinimum;
+    QSize m_room; // the room the minimum size was last fitted to
+    QList<QMetaObject::Connection> m_windowWatch;
+    QList<QMetaObject::Connection> m_screenWatch;
 };

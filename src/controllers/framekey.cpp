@@ -6,9 +6,12 @@ bool FrameKey::isMounted() const
     return !m_frame.isNull();
 }
 
-QObject *FrameKey::drawer() const
+bool FrameKey::requestDrawer()
 {
-    return m_frame ? m_frame->drawer() : nullptr;
+    if (!m_frame)
+        return false;
+    Q_EMIT m_frame->drawerRequested();
+    return true;
 }
 
 FrameKeyAttached *FrameKey::qmlAttachedProperties(QObject *frame)
@@ -58,10 +61,3 @@ void FrameKeyAttached::setKey(FrameKey *key)
     Q_EMIT keyChanged();
 }
 
-void FrameKeyAttached::setDrawer(QObject *drawer)
-{
-    if (m_drawer == drawer)
-        return;
-    m_drawer = drawer;
-    Q_EMIT drawerChanged();
-}

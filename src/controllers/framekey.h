@@ -8,7 +8,8 @@
 class FrameKeyAttached;
 
 // Names one page frame. A frame binds itself to the key with the attached property
-// `FrameKey.key`; the key then reaches that frame, and its drawer, only while the frame exists.
+// `FrameKey.key`; the key then reaches that frame only while the frame exists, and asks it to
+// open its drawer through the frame's `FrameKey.drawerRequested` signal.
 class FrameKey : public QObject
 {
     Q_OBJECT
@@ -24,8 +25,9 @@ public:
     // Whether a frame bearing this key exists.
     bool isMounted() const;
 
-    // The frame's drawer, or null when there is no frame or the frame has no drawer.
-    QObject *drawer() const;
+    // Asks the frame bearing the key to open its drawer, if it offers one and it is closed;
+    // returns false when no frame bears the key.
+    bool requestDrawer();
 
     static FrameKeyAttached *qmlAttachedProperties(QObject *frame);
 
@@ -40,7 +42,7 @@ private:
     QPointer<FrameKeyAttached> m_frame;
 };
 
-// What a page frame tells its key: which key it bears and which drawer it offers.
+// What a page frame tells its key (which key it bears), and what the key asks of the frame.
 class FrameKeyAttached : public QObject
 {
     Q_OBJECT
@@ -48,8 +50,6 @@ class FrameKeyAttached : public QObject
 
     // The key this frame bears.
     Q_PROPERTY(FrameKey *key READ key WRITE setKey NOTIFY keyChanged)
-    // The frame's drawer (a Drawer), or null when the frame offers none.
-    Q_PROPERTY(QObject *drawer READ drawer WRITE setDrawer NOTIFY drawerChanged)
 
 public:
     explicit FrameKeyAttached(QObject *frame);
@@ -58,14 +58,11 @@ public:
     FrameKey *key() const { return m_key; }
     void setKey(FrameKey *key);
 
-    QObject *drawer() const { return m_drawer; }
-    void setDrawer(QObject *drawer);
-
 Q_SIGNALS:
     void keyChanged();
-    void drawerChanged();
+    // The frame opens its drawer, if it offers one and it is closed.
+    void drawerRequested();
 
 private:
     QPointer<FrameKey> m_key;
-    QPointer<QObject> m_drawer;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "menucontroller.h"
 
+#include "bookingdata.h"
+
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMenu, "harrowlane.menu")
 
@@ -21,6 +24,17 @@ void MenuController::changeApartmentIndex(qint64 index)
     Q_EMIT apartmentIndexChanged();
 }
 
+int MenuController::selectionAfter(int steps) const
+{
+    const qint64 last = bookedData().size() - 1;
+    return int(std::clamp(m_apartmentIndex + steps, qint64(0), last));
+}
+
+void MenuController::moveSelection(int steps)
+{
+    changeApartmentIndex(selectionAfter(steps));
+}
+
 bool MenuController::controlMenu()
 {
     if (!m_frameKey->isMounted()) {
@@ -31,10 +45,6 @@ bool MenuController::controlMenu()
             qCWarning(lcMenu).noquote() << message;
         return false;
     }
-
-    QObject *drawer = m_frameKey->drawer();
-    if (!drawer || drawer->property("visible").toBool())
-        return true;
-    QMetaObject::invokeMethod(drawer, "open");
+    m_frameKey->requestDrawer();
     return true;
 }

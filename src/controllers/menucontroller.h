@@ -14,18 +14,26 @@ class MenuController : public QObject
     QML_ELEMENT
 
     // Position of the selected booking in the sample list; changes only through
-    // changeApartmentIndex(), and each change is announced exactly once.
-    Q_PROPERTY(qint64 apartmentIndex READ getSelectedApartment NOTIFY apartmentIndexChanged)
+    // changeApartmentIndex() and moveSelection(), and each change is announced exactly once.
+    // The views see it as an int: the positions they show are those of the five bookings.
+    Q_PROPERTY(int apartmentIndex READ selectedPosition NOTIFY apartmentIndexChanged)
     Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT)
 
 public:
     explicit MenuController(QObject *parent = nullptr);
 
     qint64 getSelectedApartment() const { return m_apartmentIndex; }
+    int selectedPosition() const { return int(m_apartmentIndex); }
     FrameKey *frameKey() const { return m_frameKey; }
 
     // Selects the booking at `index`; selecting the current one changes and announces nothing.
     Q_INVOKABLE void changeApartmentIndex(qint64 index);
+
+    // The position `steps` bookings down (up when negative) from the selected one, no further
+    // than the first or the last booking: where the keyboard's Up and Down go.
+    Q_INVOKABLE int selectionAfter(int steps) const;
+    // Moves the selection there.
+    Q_INVOKABLE void moveSelection(int steps);
 
     // Opens the frame's drawer when the frame offers one and it is closed. Without a frame
     // bearing the key it changes nothing and reports the error to the caller: a script

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // The stay details of one booking. Every field is display text, shown exactly as stored.
 struct Details
 {
     Q_GADGET
+    QML_VALUE_TYPE(stayDetails)
     Q_PROPERTY(QString location MEMBER location CONSTANT)
     Q_PROPERTY(QString phone MEMBER phone CONSTANT)
     Q_PROPERTY(QString localTime MEMBER localTime CONSTANT)
@@ -34,6 +36,7 @@ public:
 struct BookingData
 {
     Q_GADGET
+    QML_VALUE_TYPE(bookingData)
     Q_PROPERTY(QString guestName MEMBER guestName CONSTANT)
     Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT)
     Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT)

@@ -2,8 +2,12 @@
 #include "handover.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash")
 
@@ -46,9 +50,28 @@ void HandOver::componentComplete()
     if (m_started)
         return;
     m_started = true;
+    startWhenShown();
+}
+
+void HandOver::startWhenShown()
+{
     // The timer belongs to the application, not to the page, so it fires even if the page is gone.
-    QTimer::singleShot(s_delay, QCoreApplication::instance(),
-                       [handOver = QPointer<HandOver>(this)] { fire(handOver); });
+    const auto startUntil = [handOver = QPointer<HandOver>(this)](QDeadlineTimer deadline) {
+        QTimer::singleShot(deadline.remainingTime(), Qt::PreciseTimer, QCoreApplication::instance(),
+                           [handOver] { fire(handOver); });
+    };
+    QQuickWindow *window = m_page ? m_page->window() : nullptr;
+    if (!window) {
+        startUntil(QDeadlineTimer(s_delay, Qt::PreciseTimer));
+        return;
+    }
+    // The window's next frame is the first to show the page: the count starts at its swap, which
+    // may be on the render thread, while the GUI thread is still busy with what follows it.
+    auto deadline = std::make_shared<QDeadlineTimer>();
+    connect(window, &QQuickWindow::frameSwapped, this, [deadline] { *deadline = QDeadlineTimer(s_delay, Qt::PreciseTimer); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    connect(window, &QQuickWindow::frameSwapped, this, [deadline, startUntil] { startUntil(*deadline); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void HandOver::fire(HandOver *handOver)
@@ -61,5 +84,18 @@ void HandOver::fire(HandOver *handOver)
         handOver->m_waiting = true;
         return;
     }
+    handOver->m_handedOver = true;
     Q_EMIT handOver->due();
+    handOver->releasePageWhenHidden();
+}
+
+void HandOver::releasePageWhenHidden()
+{
+    // The page transition hides the page when it has ended; nothing shows it again.
+    const auto releaseIfHidden = [this] {
+        if (m_page && !m_page->isVisible())
+            m_page->deleteLater();
+    };
+    connect(m_page, &QQuickItem::visibleChanged, this, releaseIfHidden);
+    releaseIfHidden();
 }

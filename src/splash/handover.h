@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// The splash page's one-shot delay before it hands over to the main screen. It starts once,
-// when the page is set up, and is never cancelled: when it fires while the page is still in a
-// window, due() is emitted; if the page has left the window or is gone by then, the hand-over
-// is abandoned with a console message. A next route that is not ready yet when the delay ends
-// (still compiling on a slow machine) holds due() back until it is.
+// The splash page's one-shot delay before it hands over to the main screen. It counts from the
+// first frame on screen that shows the page, on a precise timer, and is never cancelled: when it
+// ends while the page is still in a window and the next page is ready, due() is emitted once; if
+// the page has left the window or is gone by then, the hand-over is abandoned with a console
+// message. A next page that is not ready when the delay ends (still being made on a slow machine)
+// holds due() back until it is. Once handed over, the page is released as soon as the page
+// transition has taken it off the screen.
 class HandOver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -21,7 +24,7 @@ class HandOver : public QObject, public QQmlParserStatus
     // The page that hands over.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(int delay READ delay CONSTANT)
-    // Whether the next route can be created now.
+    // Whether the next page is there to hand over to.
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
 
 public:
@@ -35,7 +38,7 @@ public:
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
 
-    // Tests shorten the delay through this; the application never calls it.
+    // Tests and the benchmark shorten the delay through this; the application never calls it.
     static void setDelayForTesting(int milliseconds);
 
     void classBegin() override {}
@@ -44,13 +47,17 @@ public:
 Q_SIGNALS:
     void pageChanged();
     void readyChanged();
+    // The delay has passed, counted from the page's first frame on screen, and the next page is ready.
     void due();
 
 private:
+    void startWhenShown();
     static void fire(HandOver *handOver);
+    void releasePageWhenHidden();
 
     QPointer<QQuickItem> m_page;
     bool m_started = false;
     bool m_ready = true;
-    bool m_waiting = false; // the delay has ended and the next route is not ready yet
+    bool m_waiting = false; // the delay has ended and the next page is not ready yet
+    bool m_handedOver = false;
 };

@@ -24,8 +24,11 @@ Item {
     width: parent.width
     height: parent.height
 
+    // Where it is not drawn it has no size either: the software renderer would otherwise keep a
+    // picture of its background as large as the control.
     Ripple {
-        anchors.fill: parent
+        width: ink.drawsRipples ? ink.width : 0
+        height: ink.drawsRipples ? ink.height : 0
         visible: ink.drawsRipples
         clipRadius: ink.cornerRadius
         pressed: ink.control.pressed

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Harrowlane
 
 // A Material text button: a label, optionally led by an icon glyph, on a flat background.
 Button {
     id: button
 
-    property color labelColor: Material.accentColor
-    property real labelSize: Theme.labelLarge.pixelSize
+    property textStyle labelStyle: Theme.buttonLabel
     property color fillColor: Theme.transparent
     property string iconName
     property real iconSize: Theme.iconSize
-    property color iconColor: labelColor
+    property color iconColor: labelStyle.color
 
     flat: true
     topInset: 0
@@ -31,33 +29,12 @@ Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: button.iconName && button.text ? 8 : 0
-
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.iconName !== ""
-                name: button.iconName
-                size: button.iconSize
-                color: button.iconColor
-            }
-            AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.text !== ""
-                text: button.text
-                color: button.labelColor
-                font.family: button.font.family
-                font.weight: button.font.weight
-                font.letterSpacing: button.font.letterSpacing
-                font.pixelSize: button.labelSize
-            }
-        }
+    contentItem: ButtonLabel {
+        iconName: button.iconName
+        iconSize: button.iconSize
+        iconColor: button.iconColor
+        text: button.text
+        textStyle: button.labelStyle
     }
 
     background: Rectangle {

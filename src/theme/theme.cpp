@@ -32,6 +32,16 @@ constexpr std::array<RoleMetrics, Theme::textRoleCount> roleMetrics{{
     {10, QFont::Normal, 1.5, true},   // label small
 }};
 
+// A style on the type of `role` (body medium, which plain text takes, by default) at the given
+// size and weight, in `color`.
+TextStyle styled(int pixelSize, QFont::Weight weight, const QColor &color, Theme::TextRole role = Theme::BodyMedium)
+{
+    QFont font = Theme::fontFor(role);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return {font, color};
+}
+
 } // namespace
 
 QString Theme::fontFamily()
@@ -54,4 +64,130 @@ QFont Theme::fontFor(TextRole role)
 QColor Theme::textColorFor(TextRole role)
 {
     return roleMetrics.at(static_cast<std::size_t>(role)).navy ? navy() : black54();
+}
+
+TextStyle Theme::body()
+{
+    return {bodyMediumFont(), textColorFor(BodyMedium)};
+}
+
+TextStyle Theme::heading()
+{
+    return styled(13, QFont::Bold, ink());
+}
+
+TextStyle Theme::headerDetail()
+{
+    return styled(13, QFont::Normal, black38());
+}
+
+TextStyle Theme::cardCaption()
+{
+    return styled(12, QFont::Normal, black38());
+}
+
+TextStyle Theme::cardNumber()
+{
+    return styled(13, QFont::Normal, black38());
+}
+
+TextStyle Theme::cardTitle()
+{
+    return styled(13, QFont::Bold, navy());
+}
+
+TextStyle Theme::cardDetail()
+{
+    return styled(12, QFont::Normal, black54());
+}
+
+TextStyle Theme::detailLabel()
+{
+    return styled(12, QFont::Normal, black54());
+}
+
+TextStyle Theme::detailValue()
+{
+    return styled(12, QFont::Normal, ink());
+}
+
+TextStyle Theme::contactValue()
+{
+    return styled(12, QFont::Normal, accentBlue());
+}
+
+TextStyle Theme::actionBarLabel()
+{
+    return styled(13, QFont::Normal, white());
+}
+
+TextStyle Theme::confirmLabel()
+{
+    return styled(10, labelLargeFont().weight(), green(), LabelLarge);
+}
+
+TextStyle Theme::rejectLabel()
+{
+    return styled(10, labelLargeFont().weight(), red(), LabelLarge);
+}
+
+TextStyle Theme::buttonLabel()
+{
+    // The Material accent, which the desk sets to its own blue.
+    return {labelLargeFont(), accentBlue()};
+}
+
+TextStyle Theme::paidLabel()
+{
+    return styled(12, labelLargeFont().weight(), accentBlue(), LabelLarge);
+}
+
+TextStyle Theme::avatarLetter()
+{
+    return styled(13, QFont::Normal, navy());
+}
+
+TextStyle Theme::emailText()
+{
+    return styled(12, QFont::Normal, black54());
+}
+
+TextStyle Theme::replyText()
+{
+    return {titleMediumFont(), textColorFor(TitleMedium)};
+}
+
+TextStyle Theme::replyHint()
+{
+    return styled(13, QFont::Normal, black54());
+}
+
+TextStyle Theme::sendLabel()
+{
+    return styled(12, QFont::Normal, white());
+}
+
+TextStyle Theme::menuUserName()
+{
+    return styled(17, QFont::Normal, white());
+}
+
+TextStyle Theme::menuCompany()
+{
+    return styled(10, QFont::Normal, white());
+}
+
+TextStyle Theme::menuEntry()
+{
+    return styled(14, QFont::Normal, white54());
+}
+
+TextStyle Theme::currentMenuEntry()
+{
+    return styled(14, QFont::Normal, navy());
+}
+
+TextStyle Theme::noticeText()
+{
+    return styled(20, QFont::Normal, white());
 }

@@ -6,8 +6,25 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The desk's palette, the Material colours the screens use and the fifteen text roles.
-// Every view takes its colours and type from here, so the look is defined in one place.
+// How one kind of text in the desk looks: its face, size, weight and spacing, and its colour.
+class TextStyle
+{
+    Q_GADGET
+    QML_VALUE_TYPE(textStyle)
+
+    Q_PROPERTY(QFont font MEMBER font)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QFont font;
+    QColor color;
+
+    bool operator==(const TextStyle &other) const = default;
+};
+
+// The desk's palette, the Material colours the screens use, the fifteen text roles and the text
+// styles built on them. Every view takes its colours and type from here, so the look is defined
+// in one place.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -40,11 +57,51 @@ class Theme : public QObject
     Q_PROPERTY(int inset READ inset CONSTANT)
     Q_PROPERTY(int iconSize READ iconSize CONSTANT)
     Q_PROPERTY(int drawerWidth READ drawerWidth CONSTANT)
+    // Glyph sizes: the list header's and the side menu's small icons, and the detail icons.
+    Q_PROPERTY(int listIconSize READ listIconSize CONSTANT)
+    Q_PROPERTY(int detailIconSize READ detailIconSize CONSTANT)
 
     // The text roles the controls take their type from.
     Q_PROPERTY(QFont bodyMedium READ bodyMediumFont CONSTANT)
     Q_PROPERTY(QFont titleMedium READ titleMediumFont CONSTANT)
     Q_PROPERTY(QFont labelLarge READ labelLargeFont CONSTANT)
+
+    // The desk's kinds of text, named for what they are. Plain text is navy body text.
+    Q_PROPERTY(TextStyle body READ body CONSTANT)
+    // Bold ink headings: the list header, the header bar's title and the detail panel's strips.
+    Q_PROPERTY(TextStyle heading READ heading CONSTANT)
+    // The header bar's booking number and its print label.
+    Q_PROPERTY(TextStyle headerDetail READ headerDetail CONSTANT)
+    // A booking card: the guest's name and "Moving Date: ", the number, the apartment, the date.
+    Q_PROPERTY(TextStyle cardCaption READ cardCaption CONSTANT)
+    Q_PROPERTY(TextStyle cardNumber READ cardNumber CONSTANT)
+    Q_PROPERTY(TextStyle cardTitle READ cardTitle CONSTANT)
+    Q_PROPERTY(TextStyle cardDetail READ cardDetail CONSTANT)
+    // The detail panel's labels, their values, and the contact values in blue.
+    Q_PROPERTY(TextStyle detailLabel READ detailLabel CONSTANT)
+    Q_PROPERTY(TextStyle detailValue READ detailValue CONSTANT)
+    Q_PROPERTY(TextStyle contactValue READ contactValue CONSTANT)
+    // The action bar's "Notify guest" and its two answers.
+    Q_PROPERTY(TextStyle actionBarLabel READ actionBarLabel CONSTANT)
+    Q_PROPERTY(TextStyle confirmLabel READ confirmLabel CONSTANT)
+    Q_PROPERTY(TextStyle rejectLabel READ rejectLabel CONSTANT)
+    // A text button's label, and the "Paid" button's.
+    Q_PROPERTY(TextStyle buttonLabel READ buttonLabel CONSTANT)
+    Q_PROPERTY(TextStyle paidLabel READ paidLabel CONSTANT)
+    // The e-mail: the avatar's letter and the message lines.
+    Q_PROPERTY(TextStyle avatarLetter READ avatarLetter CONSTANT)
+    Q_PROPERTY(TextStyle emailText READ emailText CONSTANT)
+    // The reply bar: what is typed, the hint while it is empty, and "Send reply".
+    Q_PROPERTY(TextStyle replyText READ replyText CONSTANT)
+    Q_PROPERTY(TextStyle replyHint READ replyHint CONSTANT)
+    Q_PROPERTY(TextStyle sendLabel READ sendLabel CONSTANT)
+    // The side menu: the signed-in user, the company, an entry, and the current entry.
+    Q_PROPERTY(TextStyle menuUserName READ menuUserName CONSTANT)
+    Q_PROPERTY(TextStyle menuCompany READ menuCompany CONSTANT)
+    Q_PROPERTY(TextStyle menuEntry READ menuEntry CONSTANT)
+    Q_PROPERTY(TextStyle currentMenuEntry READ currentMenuEntry CONSTANT)
+    // The access notice's text.
+    Q_PROPERTY(TextStyle noticeText READ noticeText CONSTANT)
 
 public:
     // The Material type scale, largest first.
@@ -95,6 +152,8 @@ public:
     static constexpr int inset() { return 16; }
     static constexpr int iconSize() { return 24; }
     static constexpr int drawerWidth() { return 304; }
+    static constexpr int listIconSize() { return 13; }
+    static constexpr int detailIconSize() { return 20; }
 
     static QString fontFamily();
 
@@ -102,10 +161,33 @@ public:
     static QFont fontFor(TextRole role);
     static QColor textColorFor(TextRole role);
 
-    Q_INVOKABLE QFont font(Theme::TextRole role) const { return fontFor(role); }
-    Q_INVOKABLE QColor textColor(Theme::TextRole role) const { return textColorFor(role); }
-
     static QFont bodyMediumFont() { return fontFor(BodyMedium); }
     static QFont titleMediumFont() { return fontFor(TitleMedium); }
     static QFont labelLargeFont() { return fontFor(LabelLarge); }
+
+    static TextStyle body();
+    static TextStyle heading();
+    static TextStyle headerDetail();
+    static TextStyle cardCaption();
+    static TextStyle cardNumber();
+    static TextStyle cardTitle();
+    static TextStyle cardDetail();
+    static TextStyle detailLabel();
+    static TextStyle detailValue();
+    static TextStyle contactValue();
+    static TextStyle actionBarLabel();
+    static TextStyle confirmLabel();
+    static TextStyle rejectLabel();
+    static TextStyle buttonLabel();
+    static TextStyle paidLabel();
+    static TextStyle avatarLetter();
+    static TextStyle emailText();
+    static TextStyle replyText();
+    static TextStyle replyHint();
+    static TextStyle sendLabel();
+    static TextStyle menuUserName();
+    static TextStyle menuCompany();
+    static TextStyle menuEntry();
+    static TextStyle currentMenuEntry();
+    static TextStyle noticeText();
 };

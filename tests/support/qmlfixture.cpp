@@ -61,25 +61,32 @@ QQuickItem *QmlFixture::showMainScreen(QSizeF size)
     return root;
 }
 
-QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
+QQuickWindow *QmlFixture::startApp(QSize size, WindowRequests requests)
 {
-    QQmlComponent component(m_engine.get(), Startup::mainUrl());
-    auto *window = qobject_cast<QQuickWindow *>(component.create());
-    if (!window) {
-        qWarning().noquote() << "the app root did not load:" << component.errorString();
+    // The app starts as main starts it; without the requests its window service gets none.
+    m_windowService = std::make_unique<WindowService>();
+    if (requests == WindowRequests::AsTheAppMakesThem)
+        Startup::requestWindowSetup(*m_windowService);
+    QQuickWindow *window = Startup::load(*m_engine, *m_windowService);
+    if (!window)
         return nullptr;
-    }
     m_window.reset(window);
     m_root = window->contentItem();
-    if (requests == WindowRequests::AsTheAppMakesThem) {
-        m_windowService = std::make_unique<WindowService>();
-        Startup::requestWindowSetup(*m_windowService);
-        m_windowService->attach(window);
-    }
     window->resize(size);
     window->show();
+    return window;
+}
+
+QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
+{
+    QQuickWindow *window = startApp(size, requests);
+    if (!window)
+        return nullptr;
     if (!QTest::qWaitForWindowExposed(window))
         qWarning() << "the app's window was not exposed";
+    // The navigation is made behind the splash after its first frame.
+    if (!QTest::qWaitFor([this] { return findObjectInWindow(QStringLiteral("navigation")); }, 20'000))
+        qWarning() << "the app's navigation was never made";
     settle();
     return window;
 }

@@ -46,10 +46,14 @@ public:
     // messenger "messenger".
     QQuickItem *showMainScreen(QSizeF size);
 
-    // Loads the whole application (its app root window) at `size`; returns the window. Unless
-    // told otherwise, the window gets the icon, caption and minimum size requests main makes.
+    // Loads the whole application (its app root window) at `size`, as main does, and waits until
+    // the navigation has been made behind the splash; returns the window. Unless told otherwise,
+    // the window gets the icon, caption and minimum size requests main makes.
     enum class WindowRequests { AsTheAppMakesThem, None };
     QQuickWindow *showApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
+    // Loads the application as showApp() does and returns at once: no event has been processed,
+    // so nothing has been drawn yet.
+    QQuickWindow *startApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
 
     // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
     // take a picture away without touching the desk's code.

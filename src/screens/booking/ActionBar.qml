@@ -8,14 +8,16 @@ Rectangle {
 
     implicitHeight: Math.max(label.implicitHeight, confirm.implicitHeight) + 2 * Theme.inset
     color: Theme.accentBlue
+    // Its buttons are heard within "Notify guest".
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label.text
 
     AppText {
         id: label
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Notify guest")
-        color: Theme.white
-        font.pixelSize: 13
+        textStyle: Theme.actionBarLabel
     }
 
     TextButton {
@@ -25,8 +27,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Confirm")
-        labelColor: Theme.green
-        labelSize: 10
+        labelStyle: Theme.confirmLabel
         fillColor: Theme.white
     }
     TextButton {
@@ -36,8 +37,7 @@ Rectangle {
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Reject")
-        labelColor: Theme.red
-        labelSize: 10
+        labelStyle: Theme.rejectLabel
         fillColor: Theme.white
     }
 }

@@ -6,8 +6,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property bookingData booking
 
     height: 170
     color: Theme.highlightGrey
@@ -58,8 +57,13 @@ ShadowedBox {
                     label: qsTr("Minimum stay:")
                     value: box.booking.stayDetails.minimumStay
                 }
+                // "Paid" is heard within the deposit it belongs to.
                 Row {
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: deposit.Accessible.name
+
                     LabelledValue {
+                        id: deposit
                         objectName: "securityDeposit"
                         anchors.verticalCenter: parent.verticalCenter
                         label: qsTr("Security with:")
@@ -68,9 +72,9 @@ ShadowedBox {
                     TextButton {
                         objectName: "paidButton"
                         text: qsTr("Paid")
-                        labelSize: 12
+                        labelStyle: Theme.paidLabel
                         iconName: "check_circle"
-                        iconSize: 20
+                        iconSize: Theme.detailIconSize
                         iconColor: Theme.accentBlue
                     }
                 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Harrowlane
 
 // One booking in the desk's list: thumbnail, guest, number with status dot, apartment type and
-// moving date. The selected card is highlighted; a tap selects it.
-AbstractButton {
+// moving date. The selected card is highlighted; a tap selects it. It is an entry of a list, as
+// screen readers see it, with no look of its own beyond what is drawn here.
+T.ItemDelegate {
     id: card
 
     required property string guestName
@@ -16,6 +17,10 @@ AbstractButton {
     required property string movingDate
     property bool selected
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     padding: Theme.inset
     // The bottom rule sits inside the card, below its inset.
     bottomPadding: Theme.inset + 1
@@ -26,10 +31,19 @@ AbstractButton {
 
     Accessible.name: qsTr("%1, %2, booking %3%4").arg(guestName).arg(apartmentType).arg(bookingNumber)
                          .arg(flagged ? qsTr(", flagged") : "")
+    Accessible.selectable: true
     Accessible.selected: selected
+    // Screen readers on Linux say "selected" only for a few kinds of element, and a list entry is
+    // not one of them; the description says it for the selected card, and is read on a change.
+    Accessible.description: selected ? qsTr("Selected") : ""
+
+    AccessibleSelection {
+        item: card
+        selected: card.Accessible.selected
+    }
 
     background: Rectangle {
-        color: card.selected ? Theme.highlightGrey : Theme.white
+        color: card.selected ? Theme.highlightGrey : Theme.transparent
 
         Rectangle {
             anchors.bottom: parent.bottom
@@ -43,85 +57,12 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        implicitHeight: Math.max(thumbnailBox.height, details.implicitHeight)
-
-        // The first of nine shares: the thumbnail, scaled down to 38 high, never enlarged.
-        Item {
-            id: thumbnailBox
-            width: parent.width / 9
-            height: 38
-
-            Image {
-                objectName: "thumbnail"
-                anchors.centerIn: parent
-                width: Math.min(parent.width, implicitWidth)
-                height: Math.min(parent.height, implicitHeight)
-                source: card.imageSource
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
-            }
-        }
-
-        Column {
-            id: details
-            x: thumbnailBox.width + 8
-            width: parent.width - x
-
-            Item {
-                width: parent.width
-                height: Math.max(guest.implicitHeight, number.implicitHeight)
-
-                AppText {
-                    id: guest
-                    objectName: "guestName"
-                    width: Math.min(implicitWidth, number.x - 5)
-                    text: card.guestName
-                    color: Theme.black38
-                    font.pixelSize: 12
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    id: number
-                    objectName: "bookingNumber"
-                    anchors.right: dot.left
-                    anchors.rightMargin: 5
-                    text: card.bookingNumber
-                    color: Theme.black38
-                    font.pixelSize: 13
-                }
-                Rectangle {
-                    id: dot
-                    objectName: "statusDot"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: number.verticalCenter
-                    width: 10
-                    height: 10
-                    radius: 10
-                    color: card.flagged ? Theme.red : Theme.blue
-                }
-            }
-            AppText {
-                objectName: "apartmentType"
-                width: parent.width
-                text: card.apartmentType
-                font.pixelSize: 13
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            Row {
-                AppText {
-                    text: qsTr("Moving Date: ")
-                    color: Theme.black38
-                    font.pixelSize: 12
-                }
-                AppText {
-                    objectName: "movingDate"
-                    text: card.movingDate
-                    color: Theme.black54
-                    font.pixelSize: 12
-                }
-            }
-        }
+    contentItem: BookingSummary {
+        guestName: card.guestName
+        apartmentType: card.apartmentType
+        bookingNumber: card.bookingNumber
+        imageSource: card.imageSource
+        flagged: card.flagged
+        movingDate: card.movingDate
     }
 }

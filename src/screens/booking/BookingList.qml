@@ -11,13 +11,12 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
-    // Moves the selection, and the keyboard focus with it, to a neighbouring card.
-    function step(from: int, delta: int) {
-        const card = cards.itemAt(from + delta)
-        if (!card)
-            return
-        controller.changeApartmentIndex(from + delta)
-        card.forceActiveFocus(Qt.TabFocusReason)
+    // Up and Down move the keyboard focus, and the selection with it, to a neighbouring card. The
+    // focus goes first, so that it passes straight from card to card.
+    function moveSelection(steps: int) {
+        const target = controller.selectionAfter(steps)
+        cards.itemAt(target)?.forceActiveFocus(Qt.TabFocusReason)
+        controller.changeApartmentIndex(target)
     }
 
     Item {
@@ -31,7 +30,7 @@ Column {
             x: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "now_widgets"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("Menu")
             onClicked: pane.controller.controlMenu()
@@ -39,10 +38,9 @@ Column {
         AppText {
             anchors.left: menuButton.right
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Heading
             text: qsTr("Bookings")
-            color: Theme.ink
-            font.pixelSize: 13
-            font.bold: true
+            textStyle: Theme.heading
         }
         IconButton {
             objectName: "overflowButton"
@@ -50,24 +48,35 @@ Column {
             anchors.rightMargin: Theme.inset
             anchors.verticalCenter: parent.verticalCenter
             iconName: "more_vert"
-            iconSize: 13
+            iconSize: Theme.listIconSize
             iconColor: Theme.ink
             Accessible.name: qsTr("More")
         }
     }
 
-    Repeater {
-        id: cards
-        model: pane.model
+    // The cards alone form the list a screen reader counts ("2 of 5").
+    Column {
+        objectName: "cardList"
+        width: pane.width
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Bookings")
 
-        BookingCard {
-            required property int index
-            objectName: "bookingCard" + index
-            width: pane.width
-            selected: index === pane.controller.apartmentIndex
-            onClicked: pane.controller.changeApartmentIndex(index)
-            Keys.onUpPressed: pane.step(index, -1)
-            Keys.onDownPressed: pane.step(index, 1)
+        Repeater {
+            id: cards
+            model: pane.model
+
+            BookingCard {
+                required property int index
+                objectName: "bookingCard" + index
+                width: pane.width
+                selected: index === pane.controller.apartmentIndex
+                // The selected card holds the desk's keyboard focus from the start, so a screen
+                // reader begins there; no focus ring shows until the keyboard is used.
+                focus: selected
+                onClicked: pane.controller.changeApartmentIndex(index)
+                Keys.onUpPressed: pane.moveSelection(-1)
+                Keys.onDownPressed: pane.moveSelection(1)
+            }
         }
     }
 }

@@ -12,7 +12,7 @@ Flickable {
     required property MenuController controller
 
     readonly property int selectedIndex: controller.apartmentIndex
-    readonly property var booking: bookings.details(selectedIndex)
+    readonly property bookingData booking: bookings.details(selectedIndex)
 
     contentWidth: width
     contentHeight: Math.max(listPane.height, rightPane.height)
@@ -22,7 +22,9 @@ Flickable {
     // The desk's pages are white: Material feedback on them is drawn for a light surface.
     Material.theme: Material.Light
 
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: qsTr("Bookings desk")
+    }
 
     BookingListModel {
         id: bookings
@@ -42,11 +44,6 @@ Flickable {
         x: listPane.width
         width: screen.width - listPane.width
         height: screen.Window.height
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.white
-        }
 
         // Declared in reading order, for the keyboard; stacked reply, panel, header.
         HeaderBar {

@@ -7,8 +7,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The booking's stay details (a Details record).
-    required property var details
+    required property stayDetails details
 
     implicitHeight: rows.implicitHeight + 2 * Theme.inset
     color: Theme.highlightGrey
@@ -26,13 +25,13 @@ ShadowedBox {
                 objectName: "from"
                 label: qsTr("From")
                 value: box.details.location
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
             LabelledValue {
                 objectName: "phone"
                 label: qsTr("Phone")
                 value: box.details.phone
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
         }
         Row {
@@ -42,18 +41,23 @@ ShadowedBox {
                 objectName: "localTime"
                 label: qsTr("Local Time")
                 value: box.details.localTime
-                valueColor: Theme.accentBlue
+                valueStyle: Theme.contactValue
             }
+            // The card check is heard within "Security with Credit Card".
             Row {
+                Accessible.role: Accessible.Grouping
+                Accessible.name: cardSecurity.Accessible.name
+
                 LabelledValue {
+                    id: cardSecurity
                     label: qsTr("Security with")
                     value: qsTr("Credit Card")
-                    valueColor: Theme.accentBlue
+                    valueStyle: Theme.contactValue
                 }
                 TextButton {
                     objectName: "cardCheckButton"
                     iconName: "check_circle"
-                    iconSize: 20
+                    iconSize: Theme.detailIconSize
                     iconColor: box.details.cardSecured ? Theme.blueAccent : Theme.grey
                     Accessible.name: box.details.cardSecured ? qsTr("Card secured") : qsTr("Card not secured")
                 }

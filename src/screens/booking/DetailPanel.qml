@@ -9,8 +9,7 @@ import Harrowlane
 Rectangle {
     id: panel
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property bookingData booking
 
     readonly property int contentInset: 30
 
@@ -33,6 +32,7 @@ Rectangle {
 
         ScrollBar.vertical: PanelScrollBar {
             objectName: "detailScrollBar"
+            Accessible.name: qsTr("Booking details")
         }
 
         Column {

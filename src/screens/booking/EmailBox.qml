@@ -25,7 +25,7 @@ ShadowedBox {
             id: letter
             anchors.centerIn: parent
             text: "H"
-            font.pixelSize: 13
+            textStyle: Theme.avatarLetter
         }
     }
 
@@ -39,15 +39,13 @@ ShadowedBox {
             objectName: "greeting"
             width: parent.width
             text: qsTr("Dear %1").arg(box.guestName)
-            color: Theme.black54
-            font.pixelSize: 12
+            textStyle: Theme.emailText
             elide: Text.ElideRight
         }
         AppText {
             width: parent.width
             text: qsTr("yes, the apartment includes both a desk for working and a comfortable chair.")
-            color: Theme.black54
-            font.pixelSize: 12
+            textStyle: Theme.emailText
             wrapMode: Text.Wrap
         }
     }

@@ -11,22 +11,23 @@ Rectangle {
     height: 50
     color: Theme.white
 
+    // One heading for the title and the number, read as "Bookings #819078".
     AppText {
         id: title
         x: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.role: Accessible.Heading
+        Accessible.name: qsTr("Bookings #%1").arg(bar.bookingNumber)
         text: qsTr("Bookings ")
-        color: Theme.ink
-        font.pixelSize: 13
-        font.bold: true
+        textStyle: Theme.heading
     }
     AppText {
         objectName: "headerNumber"
+        Accessible.ignored: true
         anchors.left: title.right
         anchors.baseline: title.baseline
         text: "#" + bar.bookingNumber
-        color: Theme.black38
-        font.pixelSize: 13
+        textStyle: Theme.headerDetail
     }
 
     IconButton {
@@ -34,17 +35,18 @@ Rectangle {
         anchors.right: printLabel.left
         anchors.verticalCenter: parent.verticalCenter
         iconName: "print"
-        iconSize: 20
+        iconSize: Theme.detailIconSize
         iconColor: Theme.black38
         Accessible.name: qsTr("Print")
     }
+    // The print button's visible label; the button carries it as its name.
     AppText {
         id: printLabel
+        Accessible.ignored: true
         anchors.right: parent.right
         anchors.rightMargin: Theme.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("print")
-        color: Theme.black38
-        font.pixelSize: 13
+        textStyle: Theme.headerDetail
     }
 }

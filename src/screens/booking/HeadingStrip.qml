@@ -11,12 +11,11 @@ Rectangle {
 
     AppText {
         id: label
+        Accessible.role: Accessible.Heading
         x: Theme.inset
         y: Theme.inset
         width: parent.width - 2 * Theme.inset
-        color: Theme.ink
-        font.pixelSize: 13
-        font.bold: true
+        textStyle: Theme.heading
         elide: Text.ElideRight
     }
 }

@@ -31,21 +31,34 @@ Item {
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        color: Theme.navy
-        font: Theme.titleMedium
+        color: Theme.replyText.color
+        font: Theme.replyText.font
         selectByMouse: true
         Accessible.name: qsTr("Reply")
-        Accessible.description: qsTr("Write a reply")
+        // The hint is the field's placeholder, which screen readers read as its description (the
+        // toolkit sets it so once one is on). The hint below draws it in its own size and colour,
+        // so the style's copy of it stays transparent.
+        Accessible.description: placeholderText
+        placeholderText: qsTr("Write a reply")
+        placeholderTextColor: Theme.transparent
+        onTextEdited: typing.edited(text)
+
+        AccessibleTextEdits {
+            id: typing
+            objectName: "replyTyping"
+            item: field
+            text: field.text
+        }
 
         // The hint shows while the field is empty, in its own size and colour.
         AppText {
             objectName: "replyHint"
             x: field.leftPadding
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             visible: !field.length && !field.preeditText
-            text: qsTr("Write a reply")
-            color: Theme.black54
-            font.pixelSize: 13
+            text: field.placeholderText
+            textStyle: Theme.replyHint
         }
 
         background: Rectangle {
@@ -68,9 +81,9 @@ Item {
             Accessible.name: text
 
             contentItem: AppText {
+                Accessible.ignored: true
                 text: sendButton.text
-                color: Theme.white
-                font.pixelSize: 12
+                textStyle: Theme.sendLabel
             }
             background: Rectangle {
                 color: Theme.accentBlue

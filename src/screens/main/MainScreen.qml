@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Templates as T
 import Harrowlane
 
 // The main screen's page frame. On a wide window the side menu is a fixed column beside the
@@ -17,19 +15,31 @@ Page {
     readonly property bool wide: Responsive.isDesktop(width)
     // Until the frame has its size it has no layout, so no menu is built only to be replaced.
     readonly property bool laidOut: width > 0
+    // The side menu as a drawer, on a narrow window only.
+    readonly property Drawer drawer: drawerLoader.item as Drawer
 
     FrameKey.key: controller.frameKey
-    FrameKey.drawer: drawerLoader.item
+    FrameKey.onDrawerRequested: frame.drawer?.open()
 
+    // The frame holds the keyboard focus for the desk (which gives it to the selected card); to a
+    // screen reader it is no element of its own.
+    focus: true
+    Accessible.ignored: true
+
+    // The loaded menus take the frame's messenger through bindings: a component a loader makes
+    // inside the route's background creation cannot reach the frame by its id.
     Loader {
         id: sideColumn
         objectName: "sideColumn"
         active: frame.wide
         width: frame.width / 6
         height: frame.height
-        sourceComponent: SideMenu {
-            messenger: frame.messenger
-        }
+        sourceComponent: SideMenu {}
+    }
+    Binding {
+        target: sideColumn.item
+        property: "messenger"
+        value: frame.messenger
     }
 
     // One desk in both layouts, so typed text and scroll positions survive a layout switch.
@@ -44,22 +54,11 @@ Page {
     Loader {
         id: drawerLoader
         active: frame.laidOut && !frame.wide
-        sourceComponent: Drawer {
-            objectName: "sideDrawer"
-            width: Math.min(Theme.drawerWidth, frame.width)
-            height: frame.height
-            Material.background: Theme.navy
-
-            // The Material scrim darkens the page behind the drawer.
-            T.Overlay.modal: Rectangle {
-                color: Theme.black54
-                Behavior on opacity { NumberAnimation { duration: 150 } }
-            }
-
-            SideMenu {
-                anchors.fill: parent
-                messenger: frame.messenger
-            }
-        }
+        sourceComponent: MenuDrawer {}
+    }
+    Binding {
+        target: drawerLoader.item
+        property: "messenger"
+        value: frame.messenger
     }
 }

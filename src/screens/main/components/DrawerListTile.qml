@@ -28,6 +28,9 @@ ItemDelegate {
 
     Accessible.name: title
     Accessible.description: current ? qsTr("Current section") : qsTr("Admin access only")
+    // The current section is the menu list's one selected entry.
+    Accessible.selectable: true
+    Accessible.selected: current
 
     contentItem: Item {
         // Leading icon in the standard 40-wide leading slot; the title follows with no gap.
@@ -35,7 +38,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             visible: tile.current
             name: "now_widgets"
-            size: 13
+            size: Theme.listIconSize
             color: Theme.navy
         }
         Image {
@@ -49,20 +52,20 @@ ItemDelegate {
         }
         AppText {
             objectName: "entryTitle"
+            Accessible.ignored: true
             x: 40
             anchors.verticalCenter: parent.verticalCenter
-            width: lock.x - x
+            // Up to the lock at the right end.
+            width: parent.width - Theme.listIconSize - x
             text: tile.title
-            color: tile.current ? Theme.navy : Theme.white54
-            font.pixelSize: 14
+            textStyle: tile.current ? Theme.currentMenuEntry : Theme.menuEntry
             elide: Text.ElideRight
         }
         MaterialIcon {
-            id: lock
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: "lock"
-            size: 13
+            size: Theme.listIconSize
             color: tile.current ? Theme.white12 : Theme.red
         }
     }

@@ -38,15 +38,13 @@ Item {
             objectName: "userName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: SignedInUser.name
-            color: Theme.white
-            font.pixelSize: 17
+            textStyle: Theme.menuUserName
         }
         AppText {
             objectName: "companyName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: SignedInUser.company
-            color: Theme.white
-            font.pixelSize: 10
+            textStyle: Theme.menuCompany
         }
     }
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Harrowlane
 
 // The side menu: who is signed in, then the desk's eight sections. Only "Bookings" is open to
-// the signed-in user; every other entry answers with the access notice.
+// the signed-in user; every other entry answers with the access notice. Header and entries
+// scroll as one; the entries alone form the list a screen reader counts ("2 of 8").
 Rectangle {
     id: menu
     objectName: "sideMenu"
 
-    required property SnackBarMessenger messenger
+    // Where the access notices go; the menu's frame sets it.
+    property SnackBarMessenger messenger
 
     color: Theme.navy
 
@@ -18,18 +21,40 @@ Rectangle {
         messenger: menu.messenger
     }
 
-    ListView {
+    Flickable {
         anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
-        model: entries
-        header: MenuHeader {
-            width: ListView.view.width
+        flickableDirection: Flickable.VerticalFlick
+
+        Column {
+            id: content
+            width: parent.width
+
+            MenuHeader {
+                width: content.width
+            }
+            Column {
+                objectName: "sectionList"
+                width: content.width
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Sections")
+
+                Repeater {
+                    model: entries
+                    DrawerListTile {
+                        required property int index
+                        width: content.width
+                        onClicked: entries.activate(index)
+                    }
+                }
+            }
         }
-        delegate: DrawerListTile {
-            required property int index
-            width: ListView.view.width
-            onClicked: entries.activate(index)
+
+        // Shows where the menu stands while it scrolls; it carries nothing for a screen reader.
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
         }
-        ScrollIndicator.vertical: ScrollIndicator {}
     }
 }

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Harrowlane
+
+// Everything the desk needs after its first frame, made in the background while the splash is
+// on screen: the navigation that holds the splash and then the main route, the notice messenger
+// every page can use, and the main route itself, made ahead so the hand-over is only the page
+// transition.
+Item {
+    id: shell
+    objectName: "appShell"
+    anchors.fill: parent
+    // Beneath the splash until the navigation takes it in, so nothing half-made shows over it.
+    z: -1
+
+    required property SplashPage splash
+
+    SnackBarMessenger {
+        id: notices
+    }
+
+    // Drawn once beneath the opaque splash, so its pictures, glyphs and shaders are ready, then
+    // hidden until the navigation shows it: no focus, pointer input or screen reader reaches it
+    // before the hand-over.
+    MainRoute {
+        id: mainRoute
+        width: shell.width
+        height: shell.height
+        visible: !drawnAhead.drawn || mainRoute.StackView.view !== null
+        messenger: notices
+    }
+
+    DrawnAhead {
+        id: drawnAhead
+        item: mainRoute
+    }
+
+    StackView {
+        id: navigation
+        objectName: "navigation"
+        anchors.fill: parent
+        initialItem: shell.splash
+        // To a screen reader the stack is no element; its pages are.
+        Accessible.ignored: true
+    }
+
+    // The splash is released once it has handed over.
+    Binding {
+        target: shell.splash?.handOver ?? null
+        property: "ready"
+        value: true
+    }
+
+    Connections {
+        target: shell.splash?.handOver ?? null
+        function onDue() {
+            navigation.replace(shell.splash, mainRoute)
+        }
+    }
+
+    // Above everything in the window, hidden until a notice comes.
+    SnackBarHost {
+        messenger: notices
+    }
+}

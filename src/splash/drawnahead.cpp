@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "drawnahead.h"
+
+#include <QQuickWindow>
+
+void DrawnAhead::setItem(QQuickItem *item)
+{
+    if (m_item == item)
+        return;
+    m_item = item;
+    Q_EMIT itemChanged();
+    watch();
+}
+
+void DrawnAhead::componentComplete()
+{
+    m_complete = true;
+    watch();
+}
+
+void DrawnAhead::watch()
+{
+    if (!m_complete || m_watching || m_drawn || !m_item)
+        return;
+    QQuickWindow *window = m_item->window();
+    if (!window) {
+        connect(m_item, &QQuickItem::windowChanged, this, &DrawnAhead::watch, Qt::SingleShotConnection);
+        return;
+    }
+    m_watching = true;
+    // The frame after the next animation step is synchronised with the item as it is now; its
+    // swap is the moment the item has been drawn.
+    connect(window, &QQuickWindow::afterAnimating, this, [this, window] {
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            m_drawn = true;
+            Q_EMIT drawnChanged();
+        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }, Qt::SingleShotConnection);
+    window->update();
+}

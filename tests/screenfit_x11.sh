@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the screen-fit test on its own X server with a window manager: a 1920 x 1080 screen at a
+# scale factor of 1.5, so the desk's logical screen is 1280 x 720 and its frame must fit as well.
+# Everything it makes lives in a private folder, so it can run beside other X tests.
+set -euo pipefail
+test=$1
+for tool in Xvfb openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
+done
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime" "$work/home"
+xvfb="" wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# No reset of the X server when a short-lived client (xprop) leaves while the others connect.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+
+# The window manager is ready once it names itself on the root window.
+openbox >"$work/wm.log" 2>&1 & wm=$!
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm" 2>/dev/null || { echo "the window manager exited:"; cat "$work/wm.log"; exit 1; }
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "the window manager did not start"; exit 1; }
+
+cd "$work"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$test"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Reads the real desk on a real accessibility bus, as a screen reader does: its own X server, its
+# own session bus (which starts the accessibility bus launcher and registry when asked), its own
+# temporary folders, so it runs beside other X tests. read_desk.py does the reading.
+set -euo pipefail
+app=$1
+reader=$2
+python=/usr/bin/python3
+for tool in Xvfb xdotool dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "the accessibility bus launcher is missing: skipping"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: skipping"; exit 77; }
+
+work=$(mktemp -d)
+# No reset of the X server when a short-lived client leaves while the others connect.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
+exec 3>&-
+cleanup() {
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+
+mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
+export DISPLAY=:$(head -n1 "$work/display")
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config \
+       XDG_DATA_HOME=$work/home/data XDG_CACHE_HOME=$work/home/cache NO_AT_BRIDGE=0
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+status=0
+dbus-run-session -- "$python" "$reader" "$app" "$work" 2>"$work/bus.log" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the buses and their services said:"; cat "$work/bus.log"
+  if [ -s "$work/orca.log" ]; then
+    echo "--- Orca said:"; grep -o "SPEECH OUTPUT: '[^']*'" "$work/orca.log" | tail -n 40
+  fi
+fi
+exit "$status"
