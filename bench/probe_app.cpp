@@ -2,6 +2,7 @@
 // The desk itself, started exactly as main.cpp starts it, with the benchmark's clocks attached.
 #include "handover.h"
 #include "probe.h"
+#include "routepreparation.h"
 #include "snackbarmessenger.h"
 #include "startup.h"
 #include "windowservice.h"
@@ -150,6 +151,10 @@ int main(int argc, char *argv[])
     if (!clock)
         return EXIT_FAILURE;
     QQuickWindow *window = clock->window();
+    // When the rest of the desk has been made behind the splash.
+    qint64 deskMade = 0;
+    if (auto *preparation = window->findChild<RoutePreparation *>())
+        QObject::connect(preparation, &RoutePreparation::itemChanged, &app, [&] { deskMade = Probe::nowNs(); });
 
     if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))
         return EXIT_FAILURE;
@@ -190,6 +195,7 @@ int main(int argc, char *argv[])
     }
     Probe::result(QStringLiteral("handover_ms"), double(shown - due) / 1e6);
     Probe::result(QStringLiteral("handover_late_ms"), double(handedOver - clock->firstSwapNs()) / 1e6 - options.delayMs);
+    Probe::result(QStringLiteral("desk_made_ms"), double(deskMade - clock->firstSwapNs()) / 1e6);
 
     // The page transition ends, then the main screen stays.
     QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));

@@ -194,6 +194,9 @@ def main():
         row(label, f"hand-over moment after {args.delay / 1000:.3f} s from the first frame, median", "ms", nan,
             statistics.median(late), ">= 0", "yes" if min(late) >= 0 else "no", ratio=False)
         row(label, "hand-over moment, worst", "ms", nan, max(late, key=abs), "", "", ratio=False)
+        made = data.runs_of(platform, "app", "desk_made_ms")
+        row(label, "main route made behind the splash, after the first frame, median", "ms", nan,
+            statistics.median(made), "", "", ratio=False)
 
         ref_sel = data.samples_of(platform, "reference", "select_ms")
         app_sel = data.samples_of(platform, "app", "select_ms")
