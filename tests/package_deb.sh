@@ -21,6 +21,8 @@ deb=$(ls "$work"/out/*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = harrowlane-desk ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Native Wayland windows come with Qt's Wayland plugin, which the package recommends.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # Debian's own checks; info and pedantic tags are shown but do not fail.
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 && status=0 || status=$?

@@ -59,8 +59,9 @@ RecordingProvider *installRecordingProvider(QmlFixture &fixture, bool scaleUp = 
 
 } // namespace
 
-// The desk on screens of device pixel ratio 1, 1.5 and 2 (the process runs once per ratio, with
-// QT_SCALE_FACTOR set): the same layout in logical pixels, icons drawn at the device's resolution.
+// The desk on screens of device pixel ratio 1, 1.25, 1.5 and 2 (the process runs once per ratio,
+// with QT_SCALE_FACTOR set): the same layout in logical pixels, icons drawn at the device's
+// resolution.
 class TestHiDpi : public QObject
 {
     Q_OBJECT

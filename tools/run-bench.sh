@@ -11,6 +11,6 @@ if [[ " $* " == *" --callgrind "* ]] && ! command -v valgrind >/dev/null; then
   sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends valgrind >/dev/null
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=ON >/dev/null
 cmake --build "$build" --target bench-app bench-reference
 exec python3 "$root/bench/run_bench.py" --build "$build" "$@"

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=ON >/dev/null
 cmake --build "$build" --target harrowlane-screenshots
 runtime=$(mktemp -d); trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8 TZ=UTC

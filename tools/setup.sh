@@ -17,6 +17,8 @@ packages=(
   # test
   qml6-module-qttest qt6-base-private-dev xvfb xauth xdotool x11-utils libx11-dev openbox
   desktop-file-utils appstream dpkg-dev lintian
+  # test: the desk native on Wayland, in a compositor with a seat
+  weston qt6-wayland
   # test: the desk read on a real accessibility bus, by Orca too
   dbus at-spi2-core python3-pyatspi python3-gi orca
 )

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the real desk as a native Wayland client of a real compositor: weston, drawing into a
+# window on an X server of its own, which gives it a seat (the desk's text field needs one).
+# What the desk asks of the compositor is read from its protocol trace: the last title asked for
+# must be "Toven R" and the last minimum size 1264 x 720. The desk must show the main screen after
+# the splash, take a click there, and print nothing but the protocol trace.
+set -euo pipefail
+app=$1
+pixels=$2
+for tool in Xvfb weston xdotool qtpaths6; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
+done
+[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
+  || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+
+work=$(mktemp -d)
+xvfb="" compositor="" app_pid=""
+cleanup() {
+  for pid in $app_pid $compositor $xvfb; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$*"
+  echo "--- the desk's last lines:"; tail -n 20 "$work/desk.log" 2>/dev/null || true
+  echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
+  exit 1
+}
+# Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
+wait_for() {
+  local seconds=$1 pid=$2 what=$3; shift 3
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "$what: the process $pid ended first"
+    sleep 0.1
+  done
+  fail "$what: not within $seconds s"
+}
+
+# The X server picks a free display itself and names it once it accepts connections; it does
+# not reset when a short-lived client leaves.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
+exec 3>&-
+wait_for 30 "$xvfb" "the X server's display" test -s "$work/display"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# The compositor fills its window with the desk (kiosk shell), in a runtime folder of its own.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman \
+  --width=1280 --height=720 --socket=wayland-desk --no-config --idle-time=0 --log="$work/weston.log" \
+  >"$work/weston.out" 2>&1 & compositor=$!
+wait_for 30 "$compositor" "the compositor's socket" test -S "$work/runtime/wayland-desk"
+output=""
+find_output() { output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1); [ -n "$output" ]; }
+wait_for 30 "$compositor" "the compositor's window" find_output
+
+# The desk, native on Wayland only: no X server to fall back to.
+(
+  unset DISPLAY
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
+  exec "$app" >"$work/desk.log" 2>&1
+) & app_pid=$!
+
+# The desk's first frame: its window gets a picture.
+first_frame() { grep -q 'xdg_toplevel@' "$work/desk.log" && grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/desk.log"; }
+wait_for 30 "$app_pid" "the desk's first frame" first_frame
+
+# What a user sees, probed from the compositor's output: the main screen's navy side column,
+# its grey panel and the first booking selected.
+colour() { echo "#$("$pixels" "$output" "$1,$2")"; }
+shows() { [ "$(colour "$1" "$2")" = "$3" ]; }
+main_screen() { shows 5 700 '#2a2d3e' && shows 1277 600 '#f9f9f9' && shows 610 83 '#f7f7f7' && shows 610 171 '#ffffff'; }
+wait_for 60 "$app_pid" "the main screen after the splash" main_screen
+
+# A click on the second booking selects it: the seat's pointer reaches the desk.
+xdotool mousemove --window "$output" 413 212 click 1 mousemove --window "$output" 1000 700
+second_selected() { shows 610 171 '#f7f7f7' && shows 610 83 '#ffffff'; }
+wait_for 30 "$app_pid" "the second booking selected by a click" second_selected
+kill -0 "$app_pid" 2>/dev/null || fail "the desk ended"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+log=$work/desk.log
+# libwayland's trace: "[time] ", an optional " -> " for requests, then object@id.message(arguments).
+protocol='^\[ *[0-9]+\.[0-9]+\] (discarded )?( -> )?[A-Za-z_][A-Za-z_0-9]*@[0-9]+\.[A-Za-z_0-9]+\(.*\)$'
+other=$(grep -Ev "$protocol" "$log" || true)
+[ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
+title=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
+[ "$title" = '"Toven R"' ] || fail "the last title asked for is ${title:-none}"
+minimum=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
+[ "$minimum" = '1264, 720' ] || fail "the last minimum size asked for is ${minimum:-none}"
+echo "native on Wayland: titled \"Toven R\", at least 1264 x 720, through the hand-over, nothing printed"
