@@ -344,10 +344,17 @@ finally:
     read_orca()
     orca_log.close()
 
-# The desk prints nothing; the bridge's one line about a key the screen reader did not answer in
-# time (a loaded machine) is the platform's, not the desk's.
+# The desk prints nothing. On a loaded machine the screen reader may not answer a key in time:
+# the bridge then says so, and says again when the late answer finds no key waiting. Those lines
+# are the platform's, not the desk's; the second is allowed only after the first.
+printed = []
+unanswered = False
 with open(os.path.join(WORK, 'desk.log'), encoding='utf-8', errors='replace') as log:
-    printed = [text for text in log.read().splitlines() if text and not text.startswith('QSpiApplication::keyEventError')]
+    for text in log.read().splitlines():
+        if text.startswith('QSpiApplication::keyEventError'):
+            unanswered = True
+        elif text and not (unanswered and text.startswith('QSpiApplication::notifyKeyboardListenerCallback with no queued key')):
+            printed.append(text)
 if printed:
     fault('the desk printed:\n    ' + '\n    '.join(printed))
 
