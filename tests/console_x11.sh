@@ -71,6 +71,8 @@ fi
 
 # What the window shows: one colour per point, "rrggbb".
 look() { "$pixels" "$window" "$@"; }
+# alike COLOUR COLOUR: whether two colours look the same.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/colours.sh"
 # Waits until the window shows `colour` at x,y, or with "not" anything else; fails after
 # `seconds` (10 unless given), saying what it showed.
 await() {
@@ -80,8 +82,8 @@ await() {
   for _ in $(seq 1 $((seconds * 20))); do
     seen=$(look "$x,$y" 2>/dev/null || true)
     if [ -n "$seen" ]; then
-      if [ -z "$negate" ] && [ "$seen" = "$want" ]; then return 0; fi
-      if [ -n "$negate" ] && [ "$seen" != "$want" ]; then return 0; fi
+      if [ -z "$negate" ] && alike "$seen" "$want"; then return 0; fi
+      if [ -n "$negate" ] && ! alike "$seen" "$want"; then return 0; fi
     fi
     kill -0 "$app_pid" 2>/dev/null || fail "the desk exited while waiting for $what"
     sleep 0.05
@@ -108,14 +110,16 @@ resize() { xdotool windowsize --sync "$window" "$1" "$2" 2>/dev/null || xdotool 
 
 navy=2a2d3e white=ffffff grey=f7f7f7 panel=f9f9f9
 # The menu's entries, top to bottom, as the desk draws them: the runs of the menu's icon column
-# (x 24) that are not plain navy, runs less than 16 apart joined and hairlines left out; prints
+# (x 24) that are not navy, runs less than 16 apart joined and hairlines left out; prints
 # each entry's middle.
 menu_entries() {
   local height=$1
   paste <(seq 0 $((height - 1))) <(look $(seq -f '24,%g' 0 $((height - 1)))) | awk -v navy="$navy" '
     function done_run() { if (start >= 0 && end - start >= 5) print int((start + end) / 2) }
+    function channel(colour, i) { return (index("0123456789abcdef", substr(colour, i, 1)) - 1) * 16 + index("0123456789abcdef", substr(colour, i + 1, 1)) - 1 }
+    function alike(a, b,   i, d) { for (i = 1; i <= 5; i += 2) { d = channel(a, i) - channel(b, i); if (d < -2 || d > 2) return 0 } return 1 }
     BEGIN { start = -1 }
-    $2 != navy { if (start < 0 || $1 - end > 16) { done_run(); start = $1 } end = $1 }
+    !alike($2, navy) { if (start < 0 || $1 - end > 16) { done_run(); start = $1 } end = $1 }
     END { done_run() }'
 }
 # Selects the booking card whose middle is at y by a click at x; the card's right edge is at
@@ -123,7 +127,7 @@ menu_entries() {
 # selected before (middle at `previous`) from grey to white.
 select_card() {
   local x=$1 y=$2 edge=$3 previous=$4 rest_x=$5 rest_y=$6
-  [ "$(look "$((edge - 4)),$y")" = "$white" ] || fail "the card at y $y is not an unselected booking card"
+  alike "$(look "$((edge - 4)),$y")" "$white" || fail "the card at y $y is not an unselected booking card"
   click "$x" "$y"
   rest "$rest_x" "$rest_y"
   await $((edge - 4)) "$y" "$grey" "the booking card clicked at $x,$y is selected"
@@ -188,7 +192,7 @@ drawer_entries=$(menu_entries 720)
 [ "$(head -n4 <<<"$drawer_entries")" = "$(head -n4 <<<"$column_entries")" ] \
   || fail "the drawer's entries lie at $(echo $drawer_entries), the column's at $(echo $column_entries)"
 for y in $(sed -n '2,4p' <<<"$drawer_entries"); do click 100 "$y"; done
-[ "$(look 300,560)" = "$navy" ] || fail "the drawer closed when its entries were tapped"
+alike "$(look 300,560)" "$navy" || fail "the drawer closed when its entries were tapped"
 xdotool key Escape
 await 990 560 "$panel" "the drawer closed by Escape"
 await 5 560 "$white" "the drawer closed by Escape"

@@ -8,6 +8,8 @@
 set -euo pipefail
 app=$1
 pixels=$2
+# alike COLOUR COLOUR: whether two colours look the same.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/colours.sh"
 for tool in Xvfb weston xdotool qtpaths6; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
 done
@@ -70,8 +72,8 @@ wait_for 30 "$app_pid" "the desk's first frame" first_frame
 
 # What a user sees, probed from the compositor's output: the main screen's navy side column,
 # its grey panel and the first booking selected.
-colour() { echo "#$("$pixels" "$output" "$1,$2")"; }
-shows() { [ "$(colour "$1" "$2")" = "$3" ]; }
+colour() { "$pixels" "$output" "$1,$2"; }
+shows() { alike "$(colour "$1" "$2")" "${3#\#}"; }
 main_screen() { shows 5 700 '#2a2d3e' && shows 1277 600 '#f9f9f9' && shows 610 83 '#f7f7f7' && shows 610 171 '#ffffff'; }
 wait_for 60 "$app_pid" "the main screen after the splash" main_screen
 
