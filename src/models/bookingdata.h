@@ -5,7 +5,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -13,7 +12,6 @@
 struct Details
 {
     Q_GADGET
-    QML_VALUE_TYPE(stayDetails)
     Q_PROPERTY(QString location MEMBER location CONSTANT)
     Q_PROPERTY(QString phone MEMBER phone CONSTANT)
     Q_PROPERTY(QString localTime MEMBER localTime CONSTANT)
@@ -38,7 +36,6 @@ public:
 struct BookingData
 {
     Q_GADGET
-    QML_VALUE_TYPE(bookingData)
     Q_PROPERTY(QString guestName MEMBER guestName CONSTANT)
     Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT)
     Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT)

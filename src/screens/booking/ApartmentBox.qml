@@ -6,7 +6,8 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    required property bookingData booking
+    // The selected booking (a BookingData record).
+    required property var booking
 
     height: 170
     color: Theme.highlightGrey

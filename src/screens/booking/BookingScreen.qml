@@ -12,7 +12,10 @@ Flickable {
     required property MenuController controller
 
     readonly property int selectedIndex: controller.apartmentIndex
-    readonly property bookingData booking: bookings.details(selectedIndex)
+    // The selected booking (a BookingData record). Passed on as a var: typed as a value type, each
+    // change of selection left copies on the QML heap, and the desk grew by over a megabyte in a
+    // long session.
+    readonly property var booking: bookings.details(selectedIndex)
 
     contentWidth: width
     contentHeight: Math.max(listPane.height, rightPane.height)

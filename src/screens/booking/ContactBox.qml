@@ -7,7 +7,8 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    required property stayDetails details
+    // The booking's stay details (a Details record).
+    required property var details
 
     implicitHeight: rows.implicitHeight + 2 * Theme.inset
     color: Theme.highlightGrey

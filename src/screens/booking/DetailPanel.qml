@@ -9,7 +9,8 @@ import Harrowlane
 Rectangle {
     id: panel
 
-    required property bookingData booking
+    // The selected booking (a BookingData record).
+    required property var booking
 
     readonly property int contentInset: 30
 
