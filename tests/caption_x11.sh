@@ -20,14 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The X server picks a free display and names it once it accepts connections; it stays as it is
-# when a probing client leaves before the desk has connected (no reset).
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
-read -r -t 30 number <"$work/display" || { cat "$work/xvfb.log"; echo "the X server did not start"; exit 1; }
-export DISPLAY=:$number
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "the X server on $DISPLAY accepts no connection"; exit 1; }
+# start_x_server: an X server of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+start_x_server "$work" 1920x1080 || exit 1
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 

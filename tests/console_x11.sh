@@ -15,6 +15,8 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exit 77
 fi
 
+# start_x_server: an X server of its own; alike: whether two colours look the same.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
 work=$(mktemp -d)
 app_pid=""
 xvfb=""
@@ -31,14 +33,7 @@ fail() {
   exit 1
 }
 
-# The X server picks a free display and names it once it accepts connections; it stays as it is
-# when a probing client leaves before the desk has connected (no reset).
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
-read -r -t 30 number <"$work/display" || { cat "$work/xvfb.log"; fail "the X server did not start"; }
-export DISPLAY=:$number
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server on $DISPLAY accepts no connection"
+start_x_server "$work" 2560x1440 || fail "no X server"
 unset QT_QPA_PLATFORM
 
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
@@ -71,8 +66,6 @@ fi
 
 # What the window shows: one colour per point, "rrggbb".
 look() { "$pixels" "$window" "$@"; }
-# alike COLOUR COLOUR: whether two colours look the same.
-source "$(dirname "${BASH_SOURCE[0]}")/x11/colours.sh"
 # Waits until the window shows `colour` at x,y, or with "not" anything else; fails after
 # `seconds` (10 unless given), saying what it showed.
 await() {

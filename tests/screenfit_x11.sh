@@ -20,13 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-# No reset: the server stays as it is when a probing client leaves before the others connect.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & xvfb=$!
-exec 3>&-
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+# start_x_server: an X server of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+start_x_server "$work" 1920x1080 || exit 1
 export HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 
 # The window manager is ready once it names itself on the root window.

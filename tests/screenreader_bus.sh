@@ -14,21 +14,18 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: skipping"; exit 77; }
 
 work=$(mktemp -d)
-exec 3>"$work/display"
-# No reset: the server stays as it is when a probing client leaves before the desk connects.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & xvfb=$!
-exec 3>&-
+xvfb=""
 cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+# start_x_server: an X server of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+start_x_server "$work" 1920x1080 || exit 1
 
 mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
-export DISPLAY=:$(head -n1 "$work/display")
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config \
        XDG_DATA_HOME=$work/home/data XDG_CACHE_HOME=$work/home/cache NO_AT_BRIDGE=0
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS

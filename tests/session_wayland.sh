@@ -8,8 +8,8 @@
 set -euo pipefail
 app=$1
 pixels=$2
-# alike COLOUR COLOUR: whether two colours look the same.
-source "$(dirname "${BASH_SOURCE[0]}")/x11/colours.sh"
+# start_x_server: an X server of its own; alike: whether two colours look the same.
+source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
 for tool in Xvfb weston xdotool qtpaths6; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
 done
@@ -41,13 +41,8 @@ wait_for() {
   fail "$what: not within $seconds s"
 }
 
-# The X server picks a free display itself and names it once it accepts connections; it does
-# not reset when a short-lived client leaves.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
-exec 3>&-
-wait_for 30 "$xvfb" "the X server's display" test -s "$work/display"
-export DISPLAY=:$(head -n1 "$work/display")
+# The compositor's own X server, for a seat.
+start_x_server "$work" 1280x720 || fail "no X server"
 
 # The compositor fills its window with the desk (kiosk shell), in a runtime folder of its own.
 mkdir -m 700 "$work/runtime"
