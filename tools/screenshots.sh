@@ -13,11 +13,12 @@ export XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8 TZ=UTC
 unset QT_QUICK_BACKEND QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 if command -v Xvfb >/dev/null; then
-  display=:$(( 200 + $$ % 300 ))
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-  for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-  DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/harrowlane-screenshots" "$root/docs"
+  # An X server of its own, on a display it picks itself.
+  source "$root/tests/x11/session.sh"
+  xvfb=""
+  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+  start_x_server "$runtime" 1920x1080
+  QT_QPA_PLATFORM=xcb "$build/bench/harrowlane-screenshots" "$root/docs"
 else
   QT_QPA_PLATFORM=offscreen "$build/bench/harrowlane-screenshots" "$root/docs"
 fi

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the session tests, which run the real desk on an X server of their own and read
-# colours off a real window as "rrggbb".
+# Sourced by the session tests and the screenshot script, which run the real desk on an X server
+# of their own, and read colours off a real window as "rrggbb".
 
 # start_x_server FOLDER WIDTHxHEIGHT: starts Xvfb on a free display, which it names once it
 # accepts connections, with its log in FOLDER/xvfb.log; sets xvfb to its pid and exports DISPLAY.
