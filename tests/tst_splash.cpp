@@ -86,11 +86,13 @@ private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
 
-    // The real delay, once (this runs first, before any test shortens it): the main route takes
-    // the splash page's place five seconds after the window's first frame is on screen, never
-    // sooner (to the millisecond), and well within the sixth second.
+    // The real delay, once: the main route takes the splash page's place five seconds after the
+    // window's first frame is on screen, never sooner (to the millisecond), and well within the
+    // sixth second.
     void handsOverFiveSecondsAfterTheFirstFrame()
     {
+        // Whatever other tests shortened it to before this one.
+        HandOver::setDelayForTesting(HandOver::defaultDelay);
         QElapsedTimer clock;
         clock.start();
         qint64 firstFrame = -1;
