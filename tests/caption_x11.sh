@@ -9,22 +9,13 @@ if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v
   exit 77
 fi
 
-work=$(mktemp -d)
-app_pid=""
-xvfb=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# start_x_server: an X server of its own.
+# A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-start_x_server "$work" 1920x1080 || exit 1
+begin_session
+start_x_server 1920x1080 || exit 1
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
+ends_with_session "$app_pid"
 
 window=""
 for _ in $(seq 1 300); do

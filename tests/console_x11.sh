@@ -15,28 +15,20 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exit 77
 fi
 
-# start_x_server: an X server of its own; alike: whether two colours look the same.
+# A private folder and an X server of its own; alike: whether two colours look the same.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-work=$(mktemp -d)
-app_pid=""
-xvfb=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
 fail() {
   echo "$*"
   [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
   exit 1
 }
 
-start_x_server "$work" 2560x1440 || fail "no X server"
+start_x_server 2560x1440 || fail "no X server"
 unset QT_QPA_PLATFORM
 
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
+ends_with_session "$app_pid"
 
 window=""
 for _ in $(seq 1 300); do
@@ -216,12 +208,7 @@ for _ in $(seq 1 300); do
   fi
   sleep 0.1
 done
-app_pid_left=$app_pid
-app_pid=""
-if [ -z "$status" ]; then
-  kill "$app_pid_left" 2>/dev/null || true
-  fail "the desk did not end after its window was closed"
-fi
+[ -n "$status" ] || fail "the desk did not end after its window was closed"
 [ "$status" -eq 0 ] || fail "the desk ended with status $status"
 if [ -s "$work/app.log" ]; then
   echo "the desk printed on the console:"; cat "$work/app.log"; exit 1

@@ -9,24 +9,16 @@ for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
 done
 
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime" "$work/home"
-xvfb="" wm=""
-cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# start_x_server: an X server of its own.
+# A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-start_x_server "$work" 1920x1080 || exit 1
+begin_session
+mkdir -m 700 "$work/runtime" "$work/home"
+start_x_server 1920x1080 || exit 1
 export HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 
 # The window manager is ready once it names itself on the root window.
 openbox >"$work/wm.log" 2>&1 & wm=$!
+ends_with_session "$wm"
 for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   kill -0 "$wm" 2>/dev/null || { echo "the window manager exited:"; cat "$work/wm.log"; exit 1; }

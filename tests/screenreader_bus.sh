@@ -13,17 +13,10 @@ done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "the accessibility bus launcher is missing: skipping"; exit 77; }
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: skipping"; exit 77; }
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# start_x_server: an X server of its own.
+# A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-start_x_server "$work" 1920x1080 || exit 1
+begin_session
+start_x_server 1920x1080 || exit 1
 
 mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config \

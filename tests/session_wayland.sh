@@ -8,7 +8,7 @@
 set -euo pipefail
 app=$1
 pixels=$2
-# start_x_server: an X server of its own; alike: whether two colours look the same.
+# A private folder and an X server of its own; alike: whether two colours look the same.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
 for tool in Xvfb weston xdotool qtpaths6; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
@@ -16,14 +16,7 @@ done
 [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
   || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
 
-work=$(mktemp -d)
-xvfb="" compositor="" app_pid=""
-cleanup() {
-  for pid in $app_pid $compositor $xvfb; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
 fail() {
   echo "$*"
   echo "--- the desk's last lines:"; tail -n 20 "$work/desk.log" 2>/dev/null || true
@@ -42,13 +35,14 @@ wait_for() {
 }
 
 # The compositor's own X server, for a seat.
-start_x_server "$work" 1280x720 || fail "no X server"
+start_x_server 1280x720 || fail "no X server"
 
 # The compositor fills its window with the desk (kiosk shell), in a runtime folder of its own.
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman \
   --width=1280 --height=720 --socket=wayland-desk --no-config --idle-time=0 --log="$work/weston.log" \
   >"$work/weston.out" 2>&1 & compositor=$!
+ends_with_session "$compositor"
 wait_for 30 "$compositor" "the compositor's socket" test -S "$work/runtime/wayland-desk"
 output=""
 find_output() { output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1); [ -n "$output" ]; }
@@ -60,6 +54,7 @@ wait_for 30 "$compositor" "the compositor's window" find_output
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
   exec "$app" >"$work/desk.log" 2>&1
 ) & app_pid=$!
+ends_with_session "$app_pid"
 
 # The desk's first frame: its window gets a picture.
 first_frame() { grep -q 'xdg_toplevel@' "$work/desk.log" && grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/desk.log"; }

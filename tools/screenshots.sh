@@ -8,16 +8,14 @@ build=${BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=ON >/dev/null
 cmake --build "$build" --target harrowlane-screenshots
-runtime=$(mktemp -d); trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8 TZ=UTC
+# A private runtime folder, and on Xvfb an X server of its own on a display it picks itself.
+source "$root/tests/x11/session.sh"
+begin_session
+export XDG_RUNTIME_DIR=$work LANG=C.UTF-8 TZ=UTC
 unset QT_QUICK_BACKEND QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 if command -v Xvfb >/dev/null; then
-  # An X server of its own, on a display it picks itself.
-  source "$root/tests/x11/session.sh"
-  xvfb=""
-  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
-  start_x_server "$runtime" 1920x1080
+  start_x_server 1920x1080
   QT_QPA_PLATFORM=xcb "$build/bench/harrowlane-screenshots" "$root/docs"
 else
   QT_QPA_PLATFORM=offscreen "$build/bench/harrowlane-screenshots" "$root/docs"

@@ -2,19 +2,33 @@
 # Sourced by the session tests and the screenshot script, which run the real desk on an X server
 # of their own, and read colours off a real window as "rrggbb".
 
-# start_x_server FOLDER WIDTHxHEIGHT: starts Xvfb on a free display, which it names once it
-# accepts connections, with its log in FOLDER/xvfb.log; sets xvfb to its pid and exports DISPLAY.
-# The server does not reset when a short-lived client (xdotool, xprop) leaves while the desk is
-# still connecting. Returns non-zero, having printed the server's log, when it does not start.
+# begin_session: a private folder for the session's files, $work, so sessions run side by side;
+# when the script exits, every process handed to ends_with_session is ended and the folder goes.
+begin_session() {
+  work=$(mktemp -d)
+  session_pids=()
+  trap end_session EXIT
+}
+ends_with_session() { session_pids+=("$1"); }
+end_session() {
+  local pid
+  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# start_x_server WIDTHxHEIGHT: starts Xvfb for the session on a free display, which it names once
+# it accepts connections, and exports DISPLAY; its log is $work/xvfb.log. The server does not
+# reset when a short-lived client (xdotool, xprop) leaves while the desk is still connecting.
+# Returns non-zero, having printed the server's log, when it does not start.
 start_x_server() {
-  local folder=$1 screen=$2 number
-  mkfifo "$folder/display"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$folder/display" \
-    >"$folder/xvfb.log" 2>&1 &
-  xvfb=$!
-  if ! read -r -t 30 number <"$folder/display"; then
+  local number
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  ends_with_session $!
+  if ! read -r -t 30 number <"$work/display"; then
     echo "the X server did not start:"
-    cat "$folder/xvfb.log"
+    cat "$work/xvfb.log"
     return 1
   fi
   export DISPLAY=:$number
