@@ -102,12 +102,13 @@ navy=2a2d3e white=ffffff grey=f7f7f7 panel=f9f9f9
 # each entry's middle.
 menu_entries() {
   local height=$1
-  paste <(seq 0 $((height - 1))) <(look $(seq -f '24,%g' 0 $((height - 1)))) | awk -v navy="$navy" '
+  local colour
+  paste <(seq 0 $((height - 1))) <(look $(seq -f '24,%g' 0 $((height - 1))) | while read -r colour; do
+    if alike "$colour" "$navy"; then echo navy; else echo other; fi
+  done) | awk '
     function done_run() { if (start >= 0 && end - start >= 5) print int((start + end) / 2) }
-    function channel(colour, i) { return (index("0123456789abcdef", substr(colour, i, 1)) - 1) * 16 + index("0123456789abcdef", substr(colour, i + 1, 1)) - 1 }
-    function alike(a, b,   i, d) { for (i = 1; i <= 5; i += 2) { d = channel(a, i) - channel(b, i); if (d < -2 || d > 2) return 0 } return 1 }
     BEGIN { start = -1 }
-    !alike($2, navy) { if (start < 0 || $1 - end > 16) { done_run(); start = $1 } end = $1 }
+    $2 == "other" { if (start < 0 || $1 - end > 16) { done_run(); start = $1 } end = $1 }
     END { done_run() }'
 }
 # Selects the booking card whose middle is at y by a click at x; the card's right edge is at
