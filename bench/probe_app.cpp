@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The desk itself, started exactly as main.cpp starts it, with the benchmark's clocks attached.
-#include "handover.h"
+#include "app/startup.h"
+#include "app/windowservice.h"
+#include "notices/snackbarmessenger.h"
 #include "probe.h"
-#include "routepreparation.h"
-#include "snackbarmessenger.h"
-#include "startup.h"
-#include "windowservice.h"
+#include "splash/handover.h"
+#include "splash/routepreparation.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

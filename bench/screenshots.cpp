@@ -2,10 +2,10 @@
 // Renders the real desk into the README's pictures: the splash, the main screen at two sizes with
 // the first and the fifth booking selected, the access notice, and the narrow layout's drawer.
 // Usage: harrowlane-screenshots OUTPUT_DIR (tools/screenshots.sh runs it on Xvfb when it can).
-#include "handover.h"
+#include "app/startup.h"
+#include "app/windowservice.h"
 #include "probe.h"
-#include "startup.h"
-#include "windowservice.h"
+#include "splash/handover.h"
 
 #include <QDir>
 #include <QGuiApplication>

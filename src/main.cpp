@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "startup.h"
-#include "windowservice.h"
+#include "app/startup.h"
+#include "app/windowservice.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bookinglistmodel.h"
+#include "models/bookinglistmodel.h"
 #include "qmlfixture.h"
 
 #include <QAbstractItemModelTester>

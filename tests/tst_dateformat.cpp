@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bookingdata.h"
+#include "models/bookingdata.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "menucontroller.h"
+#include "controllers/menucontroller.h"
 #include "qmlfixture.h"
-#include "theme.h"
+#include "theme/theme.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "app/startup.h"
+#include "app/windowservice.h"
 #include "expectedmessages.h"
-#include "handover.h"
 #include "qmlfixture.h"
-#include "startup.h"
-#include "theme.h"
-#include "tintedsvgprovider.h"
-#include "windowservice.h"
+#include "splash/handover.h"
+#include "theme/theme.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QGuiApplication>

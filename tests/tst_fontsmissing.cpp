@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "app/startup.h"
 #include "expectedmessages.h"
-#include "handover.h"
 #include "qmlfixture.h"
-#include "startup.h"
-#include "theme.h"
+#include "splash/handover.h"
+#include "theme/theme.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

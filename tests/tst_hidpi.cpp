@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qmlfixture.h"
-#include "theme.h"
-#include "tintedsvgprovider.h"
+#include "theme/theme.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QMutex>
 #include <QQmlEngine>

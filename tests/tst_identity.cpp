@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "app/startup.h"
 #include "qmlfixture.h"
-#include "startup.h"
-#include "theme.h"
+#include "theme/theme.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "menucontroller.h"
+#include "controllers/menucontroller.h"
+#include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
-#include "snackbarmessenger.h"
-#include "theme.h"
+#include "theme/theme.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "framekey.h"
-#include "menucontroller.h"
+#include "controllers/framekey.h"
+#include "controllers/menucontroller.h"
 #include "qmlfixture.h"
-#include "theme.h"
+#include "theme/theme.h"
 
 #include <QQmlEngine>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "menucontroller.h"
+#include "controllers/menucontroller.h"
 #include "qmlfixture.h"
 
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "handover.h"
 #include "qmlfixture.h"
-#include "theme.h"
+#include "splash/handover.h"
+#include "theme/theme.h"
 
 #include <QQuickItem>
 #include <QScreen>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "accessibleselection.h"
-#include "accessibletextedits.h"
-#include "bookingdata.h"
-#include "handover.h"
-#include "materialicons.h"
-#include "menucontroller.h"
+#include "accessibility/accessibleselection.h"
+#include "accessibility/accessibletextedits.h"
+#include "controllers/menucontroller.h"
+#include "models/bookingdata.h"
+#include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
-#include "snackbarmessenger.h"
-#include "theme.h"
+#include "splash/handover.h"
+#include "theme/materialicons.h"
+#include "theme/theme.h"
 
 #include <QAccessible>
 #include <QQuickItem>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "framekey.h"
-#include "menucontroller.h"
+#include "controllers/framekey.h"
+#include "controllers/menucontroller.h"
+#include "models/sidemenumodel.h"
+#include "models/signedinuser.h"
+#include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
-#include "sidemenumodel.h"
-#include "signedinuser.h"
-#include "snackbarmessenger.h"
-#include "theme.h"
-#include "tintedsvgprovider.h"
+#include "theme/theme.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QAbstractItemModelTester>
+#include <QMutex>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,34 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desk's tinted drawings, with a record of every id asked for.
+class WatchedTintedProvider : public TintedSvgProvider
+{
+public:
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_requested.append(id);
+        }
+        return TintedSvgProvider::requestImage(id, size, requestedSize);
+    }
+
+    QStringList requested() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_requested;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_requested;
+};
+
+} // namespace
 
 // The side menu: its header, its eight entries and the access notice.
 class TestSideMenu : public QObject
@@ -92,9 +121,7 @@ private Q_SLOTS:
     {
         SideMenuModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        SnackBarMessenger messenger;
-        model.setMessenger(&messenger);
-        QSignalSpy requested(&messenger, &SnackBarMessenger::noticeRequested);
+        QSignalSpy denied(&model, &SideMenuModel::accessDenied);
 
         QStringList shown;
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -110,10 +137,9 @@ private Q_SLOTS:
 
         for (const int row : {-1, 8, 1})
             model.activate(row);
-        QCOMPARE(requested.count(), 0);
+        QCOMPARE(denied.count(), 0);
         model.activate(0);
-        QCOMPARE(requested.count(), 1);
-        QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
+        QCOMPARE(denied.count(), 1);
     }
 
     void entries_data()
@@ -182,14 +208,18 @@ private Q_SLOTS:
         }
     }
 
-    // The "Bookings" entry carries its own icon but never draws it.
+    // The "Bookings" entry carries its own icon but never draws it: the tinted drawings the desk
+    // asks for are watched from outside, by a provider standing in for the desk's own.
     void transactionsIconNeverLoaded()
     {
         QmlFixture fixture;
+        auto *watched = new WatchedTintedProvider;
+        fixture.engine().removeImageProvider(QString(TintedSvgProvider::providerId));
+        fixture.engine().addImageProvider(QString(TintedSvgProvider::providerId), watched);
         QVERIFY(fixture.showMainScreen({1280, 720}));
         fixture.resize({1000, 720});
         openDrawer(fixture);
-        const QStringList requested = fixture.imageProvider()->requestedIds();
+        const QStringList requested = watched->requested();
         QCOMPARE(requested.filter(u"menu_"_s).size(), requested.size());
         QVERIFY(requested.size() >= 7);
         QVERIFY(requested.filter(u"menu_tran.svg"_s).isEmpty());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
-#include "foldingcube.h"
-#include "handover.h"
 #include "qmlfixture.h"
-#include "routepreparation.h"
-#include "theme.h"
+#include "splash/foldingcube.h"
+#include "splash/handover.h"
+#include "splash/routepreparation.h"
+#include "theme/theme.h"
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
-#include "handover.h"
 #include "qmlfixture.h"
-#include "routepreparation.h"
-#include "theme.h"
+#include "splash/handover.h"
+#include "splash/routepreparation.h"
+#include "theme/theme.h"
 
 #include <QFile>
 #include <QImage>

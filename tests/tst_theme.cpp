@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "materialicons.h"
 #include "qmlfixture.h"
-#include "theme.h"
-#include "tintedsvgprovider.h"
+#include "theme/materialicons.h"
+#include "theme/theme.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -209,7 +209,6 @@ private Q_SLOTS:
         }
         QVERIFY2(painted > height * height / 10, "the icon paints a visible shape");
         QVERIFY2(painted < height * height, "the icon's background stays transparent");
-        QCOMPARE(provider.requestedIds(), QStringList{id});
     }
 
     void brokenIconLeavesAnEmptyBox_data()

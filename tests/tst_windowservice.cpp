@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "app/windowservice.h"
+#include "models/signedinuser.h"
 #include "qmlfixture.h"
-#include "signedinuser.h"
-#include "windowservice.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "accessibleselection.h"
+#include "accessibility/accessibleselection.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "accessibletextedits.h"
+#include "accessibility/accessibletextedits.h"
 
 #include <QAccessible>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "startup.h"
+#include "app/startup.h"
 
-#include "routepreparation.h"
-#include "signedinuser.h"
-#include "theme.h"
-#include "tintedsvgprovider.h"
-#include "windowservice.h"
+#include "app/windowservice.h"
+#include "models/signedinuser.h"
+#include "splash/routepreparation.h"
+#include "theme/theme.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QGuiApplication>
 #include <QLocale>

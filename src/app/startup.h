@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "typefaceservice.h"
+#include "app/typefaceservice.h"
 
 #include <QIcon>
 #include <QStringList>

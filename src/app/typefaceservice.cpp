@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "typefaceservice.h"
+#include "app/typefaceservice.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windowservice.h"
+#include "app/windowservice.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

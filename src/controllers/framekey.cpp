@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "framekey.h"
+#include "controllers/framekey.h"
 
 bool FrameKey::isMounted() const
 {

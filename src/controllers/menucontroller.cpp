@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "menucontroller.h"
+#include "controllers/menucontroller.h"
 
-#include "bookingdata.h"
+#include "models/bookingdata.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>

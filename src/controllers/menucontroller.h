@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "framekey.h"
+#include "controllers/framekey.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bookinglistmodel.h"
+#include "models/bookinglistmodel.h"
 
 #include <QQmlEngine>
 #include <QUrl>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bookingdata.h"
+#include "models/bookingdata.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

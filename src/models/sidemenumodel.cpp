@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "sidemenumodel.h"
+#include "models/sidemenumodel.h"
 
-#include "tintedsvgprovider.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <array>
 
@@ -42,8 +42,6 @@ QVariant SideMenuModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case TitleRole:
         return title;
-    case IconAssetRole:
-        return QString::fromUtf16(entry.iconAsset);
     case IconSourceRole:
         // The current entry shows a glyph, so its own drawing is never loaded.
         return isCurrent(title) ? QUrl() : tintedIconUrl(QString::fromUtf16(entry.iconAsset));
@@ -58,18 +56,9 @@ QHash<int, QByteArray> SideMenuModel::roleNames() const
 {
     return {
         {TitleRole, "title"},
-        {IconAssetRole, "iconAsset"},
         {IconSourceRole, "iconSource"},
         {CurrentRole, "current"},
     };
-}
-
-void SideMenuModel::setMessenger(SnackBarMessenger *messenger)
-{
-    if (m_messenger == messenger)
-        return;
-    m_messenger = messenger;
-    Q_EMIT messengerChanged();
 }
 
 bool SideMenuModel::isCurrent(QStringView title)
@@ -82,21 +71,10 @@ QUrl SideMenuModel::tintedIconUrl(const QString &iconAsset)
     return TintedSvgProvider::url(Qt::white, iconAsset);
 }
 
-QString SideMenuModel::accessNoticeText()
-{
-    return tr("Admin Access Only");
-}
-
 void SideMenuModel::activate(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
     if (!isCurrent(QStringView(entries.at(static_cast<std::size_t>(row)).title)))
-        showSnackBar();
-}
-
-void SideMenuModel::showSnackBar()
-{
-    if (m_messenger)
-        m_messenger->show(accessNoticeText());
+        Q_EMIT accessDenied();
 }

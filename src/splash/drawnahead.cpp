@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "drawnahead.h"
+#include "splash/drawnahead.h"
 
 #include <QQuickWindow>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "foldingcube.h"
+#include "splash/foldingcube.h"
 
 #include <QEasingCurve>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "handover.h"
+#include "splash/handover.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -86,7 +86,6 @@ void HandOver::fire(HandOver *handOver)
         Q_EMIT handOver->waitingChanged();
         return;
     }
-    handOver->m_handedOver = true;
     Q_EMIT handOver->due();
     handOver->releasePageWhenHidden();
 }

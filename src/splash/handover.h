@@ -63,5 +63,4 @@ private:
     bool m_started = false;
     bool m_ready = true;
     bool m_waiting = false;
-    bool m_handedOver = false;
 };

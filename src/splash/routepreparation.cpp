@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "routepreparation.h"
+#include "splash/routepreparation.h"
 
 #include <QLoggingCategory>
 #include <QQmlContext>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "materialicons.h"
+#include "theme/materialicons.h"
 
 #include <QLoggingCategory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "theme.h"
+#include "theme/theme.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tintedsvgprovider.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -33,11 +33,6 @@ TintedSvgProvider::TintedSvgProvider()
 
 QImage TintedSvgProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_requestedIds.append(id);
-    }
-
     const qsizetype slash = id.indexOf(u'/');
     const QColor tint = slash > 0 ? QColor(u'#' + id.left(slash)) : QColor();
     const int height = requestedSize.height() > 0 ? requestedSize.height() : fallbackHeight;
@@ -58,12 +53,6 @@ QUrl TintedSvgProvider::url(const QColor &tint, const QString &assetPath)
 {
     return QUrl(QStringLiteral("image://%1/%2/%3")
                     .arg(providerId, tint.name(QColor::HexRgb).mid(1), assetPath));
-}
-
-QStringList TintedSvgProvider::requestedIds() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_requestedIds;
 }
 
 QImage TintedSvgProvider::render(const QString &path, const QColor &tint, int height)

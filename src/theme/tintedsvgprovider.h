@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QMutex>
 #include <QQuickImageProvider>
-#include <QStringList>
 #include <QUrl>
 
 // Draws the bundled SVG icons recoloured in one colour: wherever the drawing paints, the
@@ -25,14 +23,7 @@ public:
     // The image URL of the drawing at `assetPath` tinted in `tint`.
     static QUrl url(const QColor &tint, const QString &assetPath);
 
-    // The ids asked for so far, in order; lets the desk prove which drawings it never loads.
-    QStringList requestedIds() const;
-
     // Renders one tinted drawing; a file that is missing, not a valid drawing or far from
     // square gives a transparent image of the requested height and a console message.
     static QImage render(const QString &path, const QColor &tint, int height);
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_requestedIds;
 };

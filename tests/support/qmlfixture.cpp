@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qmlfixture.h"
 
-#include "startup.h"
-#include "windowservice.h"
+#include "app/startup.h"
+#include "app/windowservice.h"
 
 #include <QHash>
 #include <cmath>

@@ -18,7 +18,7 @@ Rectangle {
 
     SideMenuModel {
         id: entries
-        messenger: menu.messenger
+        onAccessDenied: menu.messenger?.showAccessNotice()
     }
 
     Flickable {

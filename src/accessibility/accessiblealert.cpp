@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "accessiblealert.h"
+#include "accessibility/accessiblealert.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "snackbarmessenger.h"
+#include "notices/snackbarmessenger.h"
 
 SnackBarMessenger::SnackBarMessenger(QObject *parent)
     : QObject(parent)

@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-// Shows short notices at the bottom of the window one after another. Every request is
-// queued and shown in turn, for the Material display time; nothing is dropped or replaced.
-// The view follows `phase` and animates between the phases with the durations given here.
+// Shows short notices at the bottom of the window one after another, the access notice among
+// them. Every request is queued and shown in turn, for the Material display time; nothing is
+// dropped or replaced. The view follows `phase` and animates between the phases with the
+// durations given here.
 class SnackBarMessenger : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,6 @@ class SnackBarMessenger : public QObject
     // How long each notice stays fully shown, in milliseconds.
     Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged)
     Q_PROPERTY(int enterDuration READ enterDuration CONSTANT)
-    Q_PROPERTY(int exitDuration READ exitDuration CONSTANT)
 
 public:
     enum Phase {
@@ -49,6 +49,9 @@ public:
 
     // Queues one notice; it is shown once every notice requested before it has left.
     Q_INVOKABLE void show(const QString &text);
+    // Queues the answer to a section the signed-in user may not open.
+    Q_INVOKABLE void showAccessNotice() { show(accessNoticeText()); }
+    static QString accessNoticeText() { return tr("Admin Access Only"); }
 
 Q_SIGNALS:
     void textChanged();
