@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "probe.h"
 
+#include "deskitems.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -129,11 +131,11 @@ void Probe::measureTaps(QQuickWindow *window, FrameClock &clock, const QList<Tar
 {
     for (int i = 0; i < taps; ++i) {
         const Target &target = targets.at(i % targets.size());
-        press(window, target.item, target.at);
+        DeskItems::press(window, target.item, target.at);
         // A short, real tap: the press is drawn before the finger lifts.
         spin(20);
         const qint64 released = nowNs();
-        release(window, target.item, target.at);
+        DeskItems::release(window, target.item, target.at);
         const int mark = clock.mark();
         const qint64 shown = clock.waitForSwap(mark);
         if (!shown) {
@@ -172,49 +174,6 @@ bool Probe::spinUntil(const std::function<bool()> &done, int timeoutMs)
         loop.exec();
     }
     return true;
-}
-
-QQuickItem *Probe::findItem(QQuickWindow *window, const QString &objectName)
-{
-    QList<QQuickItem *> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == objectName)
-            return item;
-        pending.append(item->childItems());
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> Probe::findItemsOfType(QQuickItem *root, const QString &typeName)
-{
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (QString::fromLatin1(item->metaObject()->className()).startsWith(typeName))
-            found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
-
-namespace {
-QPoint scenePoint(QQuickItem *item, QPointF at)
-{
-    const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
-    return item->mapToScene(local).toPoint();
-}
-} // namespace
-
-void Probe::press(QQuickWindow *window, QQuickItem *item, QPointF at)
-{
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at));
-}
-
-void Probe::release(QQuickWindow *window, QQuickItem *item, QPointF at)
-{
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at));
 }
 
 FrameClock::FrameClock(QQuickWindow *window)

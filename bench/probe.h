@@ -84,15 +84,6 @@ void spin(int ms);
 // Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs);
 
-// Searches the window's items, its popups and drawers included, for one named `objectName`.
-QQuickItem *findItem(QQuickWindow *window, const QString &objectName);
-// All items of the window whose QML type name starts with `typeName`.
-QList<QQuickItem *> findItemsOfType(QQuickItem *root, const QString &typeName);
-
-// A press at the item's centre (or at `at`, in its coordinates), through the window's input.
-void press(QQuickWindow *window, QQuickItem *item, QPointF at = {-1, -1});
-void release(QQuickWindow *window, QQuickItem *item, QPointF at = {-1, -1});
-
 } // namespace Probe
 
 // Stamps every frame the window swaps. State changed on the GUI thread is marked with a number;

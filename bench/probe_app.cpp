@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The desk itself, started exactly as main.cpp starts it, with the benchmark's clocks attached.
-#include "app/startup.h"
-#include "app/windowservice.h"
+#include "app/desk.h"
+#include "deskitems.h"
 #include "notices/snackbarmessenger.h"
 #include "probe.h"
 #include "splash/handover.h"
@@ -34,22 +34,16 @@ public:
     }
 };
 
-QQuickItem *currentPage(QQuickWindow *window)
-{
-    QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
-    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-}
-
 // The main screen is complete when its route is the current page, can be seen, and none of its
 // pictures or loaders is still loading.
 bool mainScreenComplete(QQuickWindow *window)
 {
-    QQuickItem *route = currentPage(window);
+    QQuickItem *route = DeskItems::currentPage(window);
     if (!route || route->objectName() != u"mainRoute" || !route->isVisible() || route->opacity() <= 0)
         return false;
     enum { Loading = 2 };
     for (const QString &type : {QStringLiteral("QQuickImage"), QStringLiteral("QQuickLoader")}) {
-        for (QQuickItem *item : Probe::findItemsOfType(route, type)) {
+        for (QQuickItem *item : DeskItems::ofType(route, type)) {
             if (item->property("status").toInt() == Loading)
                 return false;
         }
@@ -57,22 +51,9 @@ bool mainScreenComplete(QQuickWindow *window)
     return true;
 }
 
-QList<QQuickItem *> restrictedMenuEntries(QQuickWindow *window)
-{
-    QList<QQuickItem *> entries;
-    if (QQuickItem *menu = Probe::findItem(window, QStringLiteral("sideMenu"))) {
-        for (QQuickItem *tile : Probe::findItemsOfType(menu, QStringLiteral("DrawerListTile"))) {
-            if (!tile->property("current").toBool())
-                entries.append(tile);
-        }
-    }
-    return entries;
-}
-
 void tap(QQuickWindow *window, FrameClock &clock, QQuickItem *item)
 {
-    Probe::press(window, item);
-    Probe::release(window, item);
+    DeskItems::click(window, item);
     clock.waitForSwap(clock.mark());
 }
 
@@ -85,7 +66,7 @@ int soak(QQuickWindow *window, FrameClock &clock)
     auto *messenger = window->findChild<SnackBarMessenger *>();
     QList<QQuickItem *> cards;
     for (int i = 0; i < 5; ++i)
-        cards.append(Probe::findItem(window, QStringLiteral("bookingCard%1").arg(i)));
+        cards.append(DeskItems::findItem(window, QStringLiteral("bookingCard%1").arg(i)));
     if (!messenger || cards.contains(nullptr)) {
         Probe::info(QStringLiteral("error"), QStringLiteral("the main screen is incomplete"));
         return 1;
@@ -105,7 +86,7 @@ int soak(QQuickWindow *window, FrameClock &clock)
         }
         // A quarter into each hundred the layout is wide, so the side menu is a column.
         if (i % 100 == 25) {
-            const QList<QQuickItem *> entries = restrictedMenuEntries(window);
+            const QList<QQuickItem *> entries = DeskItems::restrictedMenuEntries(window);
             if (entries.isEmpty()) {
                 Probe::info(QStringLiteral("error"), QStringLiteral("no side-menu entry at change %1").arg(i));
                 return 1;
@@ -136,18 +117,12 @@ int main(int argc, char *argv[])
 {
     const qint64 start = Probe::processStartNs();
     const Probe::Options options = Probe::parseOptions(argc, argv);
-    HandOver::setDelayForTesting(options.delayMs);
 
     QGuiApplication app(argc, argv);
-    Startup::configureApplication();
-
-    WindowService windowService;
-    Startup::requestWindowSetup(windowService);
-
-    QQmlEngine engine;
-    Startup::configureEngine(engine);
-    const std::unique_ptr<QQuickWindow> desk(Startup::load(engine, windowService));
-    FrameClock *clock = Probe::watchWindow(desk.get(), options);
+    Desk::Options deskOptions;
+    deskOptions.handOverDelay = options.delayMs;
+    Desk desk(deskOptions);
+    FrameClock *clock = Probe::watchWindow(desk.start(), options);
     if (!clock)
         return EXIT_FAILURE;
     QQuickWindow *window = clock->window();
@@ -169,7 +144,7 @@ int main(int argc, char *argv[])
     TimerStamp timers;
     app.installEventFilter(&timers);
     HandOver *handOver = nullptr;
-    if (QQuickItem *splash = Probe::findItem(window, QStringLiteral("splashPage")))
+    if (QQuickItem *splash = DeskItems::findItem(window, QStringLiteral("splashPage")))
         handOver = splash->findChild<HandOver *>();
     if (!handOver) {
         Probe::info(QStringLiteral("error"), QStringLiteral("no hand-over on the splash page"));
@@ -198,16 +173,15 @@ int main(int argc, char *argv[])
     Probe::result(QStringLiteral("desk_made_ms"), double(deskMade - clock->firstSwapNs()) / 1e6);
 
     // The page transition ends, then the main screen stays.
-    QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
-    Probe::spinUntil([&] { return !stack->property("busy").toBool(); }, 10'000);
+    Probe::spinUntil([&] { return DeskItems::mainRouteAtRest(window); }, 10'000);
     Probe::spin(500);
     Probe::reportMemory();
 
     if (options.scenario == u"soak")
         return soak(window, *clock);
 
-    QQuickItem *first = Probe::findItem(window, QStringLiteral("bookingCard0"));
-    QQuickItem *second = Probe::findItem(window, QStringLiteral("bookingCard1"));
+    QQuickItem *first = DeskItems::findItem(window, QStringLiteral("bookingCard0"));
+    QQuickItem *second = DeskItems::findItem(window, QStringLiteral("bookingCard1"));
     if (!first || !second) {
         Probe::info(QStringLiteral("error"), QStringLiteral("no booking cards"));
         return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The benchmark's reference: an empty Material window, started the way the desk starts.
+#include "deskitems.h"
 #include "probe.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     Probe::spin(500);
     Probe::reportMemory();
 
-    QQuickItem *area = Probe::findItem(window, QStringLiteral("tapArea"));
+    QQuickItem *area = DeskItems::findItem(window, QStringLiteral("tapArea"));
     if (!area)
         return EXIT_FAILURE;
     // Two points far apart, so consecutive taps are never taken for a double click.

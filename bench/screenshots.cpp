@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Renders the real desk into the README's pictures: the splash, the main screen at two sizes with
-// the first and the fifth booking selected, the access notice, and the narrow layout's drawer.
+// the first and the fifth booking selected, the narrow layout's drawer, and the access notice.
 // Usage: harrowlane-screenshots OUTPUT_DIR (tools/screenshots.sh runs it on Xvfb when it can).
-#include "app/startup.h"
-#include "app/windowservice.h"
+#include "app/desk.h"
+#include "deskitems.h"
 #include "probe.h"
-#include "splash/handover.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
@@ -39,54 +35,39 @@ bool save(QQuickWindow *window, const QString &name)
 
 void tap(QQuickWindow *window, QQuickItem *item)
 {
-    Probe::press(window, item);
+    DeskItems::press(window, item);
     Probe::spin(60);
-    Probe::release(window, item);
+    DeskItems::release(window, item);
     // The pointer moves on to blank page, so no hover highlight stays in the picture.
     QTest::mouseMove(window, QPoint(window->width() - 200, 645));
 }
 
-QQuickItem *restrictedEntry(QQuickWindow *window)
-{
-    QQuickItem *menu = Probe::findItem(window, QStringLiteral("sideMenu"));
-    if (!menu)
-        return nullptr;
-    for (QQuickItem *tile : Probe::findItemsOfType(menu, QStringLiteral("DrawerListTile"))) {
-        if (!tile->property("current").toBool())
-            return tile;
-    }
-    return nullptr;
-}
-
-// The whole app, as it starts: the splash, then the main screen at 1280 x 720 and 1920 x 1080.
-bool shootApp()
+// The desk as a user starts it: the splash, then the main screen at 1280 x 720 and 1920 x 1080,
+// the narrow layout's drawer at 1000 x 720, and the access notice.
+bool shoot()
 {
     // Long enough to take the splash first; the hand-over itself is unchanged.
-    HandOver::setDelayForTesting(2500);
-    QQmlEngine engine;
-    Startup::configureEngine(engine);
-    WindowService noRequests;
-    const std::unique_ptr<QQuickWindow> shown(Startup::load(engine, noRequests));
-    QQuickWindow *window = shown.get();
+    Desk::Options options;
+    options.handOverDelay = 2500;
+    // No minimum size, so the narrow layout can be shown on the renderer's large screen.
+    options.windowRequests = false;
+    Desk desk(options);
+    QQuickWindow *window = desk.start();
     if (!window)
         return false;
     window->resize(1280, 720);
     Probe::spin(800);
     bool ok = save(window, QStringLiteral("splash.png"));
 
-    Probe::spinUntil([&] {
-        QQuickItem *stack = Probe::findItem(window, QStringLiteral("navigation"));
-        auto *page = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-        return page && page->objectName() == u"mainRoute" && !stack->property("busy").toBool();
-    }, 30'000);
+    Probe::spinUntil([window] { return DeskItems::mainRouteAtRest(window); }, 30'000);
     Probe::spin(300);
 
     for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
         window->resize(size);
         Probe::spin(400);
         const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        QQuickItem *first = Probe::findItem(window, QStringLiteral("bookingCard0"));
-        QQuickItem *fifth = Probe::findItem(window, QStringLiteral("bookingCard4"));
+        QQuickItem *first = DeskItems::findItem(window, QStringLiteral("bookingCard0"));
+        QQuickItem *fifth = DeskItems::findItem(window, QStringLiteral("bookingCard4"));
         if (!first || !fifth)
             return false;
         tap(window, first);
@@ -97,45 +78,28 @@ bool shootApp()
         ok &= save(window, QStringLiteral("main-%1-fifth.png").arg(suffix));
     }
 
-    window->resize(1280, 720);
+    // Below 1100 wide the list's menu button opens the side menu as a drawer.
+    window->resize(1000, 720);
     Probe::spin(400);
-    QQuickItem *entry = restrictedEntry(window);
-    if (!entry)
-        return false;
-    tap(window, entry);
-    Probe::spin(900); // the notice has slid in
-    ok &= save(window, QStringLiteral("access-notice.png"));
-    return ok;
-}
-
-// The narrow layout: the main route alone in a 1000 x 720 window, the drawer opened with the
-// list's menu button.
-bool shootNarrow()
-{
-    Startup::registerTypefaces();
-    QQmlEngine engine;
-    Startup::configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Harrowlane\n"
-                      "Window {\n"
-                      "  width: 1000; height: 720; visible: true; color: Theme.white\n"
-                      "  SnackBarMessenger { id: notices }\n"
-                      "  MainRoute { anchors.fill: parent; messenger: notices }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/screenshots/narrow.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window) {
-        std::fprintf(stderr, "screenshots: %s\n", qPrintable(component.errorString()));
-        return false;
-    }
-    Probe::spin(600);
-    QQuickItem *menuButton = Probe::findItem(window, QStringLiteral("menuButton"));
+    tap(window, DeskItems::findItem(window, QStringLiteral("bookingCard0")));
+    QQuickItem *menuButton = DeskItems::findItem(window, QStringLiteral("menuButton"));
     if (!menuButton)
         return false;
     tap(window, menuButton);
     Probe::spin(1000); // the drawer has opened
-    return save(window, QStringLiteral("narrow-drawer.png"));
+    ok &= save(window, QStringLiteral("narrow-drawer.png"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    Probe::spin(600);
+
+    window->resize(1280, 720);
+    Probe::spin(400);
+    const QList<QQuickItem *> entries = DeskItems::restrictedMenuEntries(window);
+    if (entries.isEmpty())
+        return false;
+    tap(window, entries.first());
+    Probe::spin(900); // the notice has slid in
+    ok &= save(window, QStringLiteral("access-notice.png"));
+    return ok;
 }
 
 } // namespace
@@ -149,7 +113,5 @@ int main(int argc, char *argv[])
     }
     output = QDir(QString::fromLocal8Bit(argv[1]));
     output.mkpath(QStringLiteral("."));
-    Startup::configureApplication();
-    const bool ok = shootApp() && shootNarrow();
-    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+    return shoot() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -66,7 +66,7 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$metainfo" || fail "metainfo release is not the package's version"
 # The identity the desk gives its windows must find this entry.
-grep -q "\"$id\"" "$source/src/app/startup.h" || fail "the desk's desktop file name is not $id"
+grep -q "\"$id\"" "$source/src/app/desk.h" || fail "the desk's desktop file name is not $id"
 # Every screenshot the metainfo names exists in docs/.
 for shot in $(grep -o '[^/]*\.png</image>' "$metainfo" | sed 's|</image>||'); do
   [ -s "$source/docs/$shot" ] || fail "screenshot $shot is not in docs/"

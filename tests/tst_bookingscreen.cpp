@@ -107,7 +107,7 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         // Start elsewhere, so that every row is a real change.
-        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
         select(fixture, index == 2 ? 3 : 2);
 
         select(fixture, index);
@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
         select(fixture, 4);
         QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
         select(fixture, 4);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         fixture.click(button);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 1);
+        QCOMPARE(fixture.find<MenuController>(u"menuController"_s)->getSelectedApartment(), 1);
         QCOMPARE(text(fixture, u"headerNumber"_s), u"#D19078");
         QCOMPARE(field->property("text").toString(), u"Draft");
         QCOMPARE(fixture.find<QObject>(u"messenger"_s)->property("phase").toInt(), 0);

@@ -142,7 +142,7 @@ private Q_SLOTS:
                  Theme::navy());
 
         fixture.click(fixture.find(u"bookingCard3"_s));
-        QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 3);
+        QCOMPARE(fixture.find<MenuController>(u"menuController"_s)->getSelectedApartment(), 3);
         QCOMPARE(scroller->property("contentY").toReal(), offset);
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/startup.h"
+#include "app/desk.h"
 #include "app/windowservice.h"
 #include "expectedmessages.h"
 #include "qmlfixture.h"
@@ -21,8 +21,6 @@ using namespace Qt::StringLiterals;
 class TestFaults : public QObject
 {
     Q_OBJECT
-
-    static constexpr int shortDelay = 300;
 
     // What the user sees of the main screen, item by item: where each part is and what it reads.
     struct Shown
@@ -60,27 +58,6 @@ class TestFaults : public QObject
         return shown;
     }
 
-    static QQuickItem *currentPage(QmlFixture &fixture)
-    {
-        return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
-    }
-
-    // Starts the app, waits for the hand-over and its page transition to end.
-    static bool startAndHandOver(QmlFixture &fixture,
-                                 QmlFixture::WindowRequests requests = QmlFixture::WindowRequests::AsTheAppMakesThem)
-    {
-        if (!fixture.showApp({1280, 720}, requests))
-            return false;
-        QObject *stack = fixture.findObjectInWindow(u"navigation"_s);
-        if (!QTest::qWaitFor([&] {
-                return currentPage(fixture) && currentPage(fixture)->objectName() == u"mainRoute"
-                       && !stack->property("busy").toBool();
-            }))
-            return false;
-        fixture.settle();
-        return true;
-    }
-
     // Nothing but the desk's own window is on screen: no error dialog, no second window.
     static void verifyOnlyTheDeskIsShown(QmlFixture &fixture)
     {
@@ -108,17 +85,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestSupport::initApplication();
-        HandOver::setDelayForTesting(shortDelay);
         QmlFixture fixture;
-        QVERIFY(startAndHandOver(fixture));
+        QVERIFY(fixture.showMainScreen({1280, 720}));
         m_usual = mainScreenAsShown(fixture);
         QVERIFY(m_usual.size() > 20);
     }
-    void init()
-    {
-        TestSupport::failOnAnyWarning();
-        HandOver::setDelayForTesting(shortDelay);
-    }
+    void init() { TestSupport::failOnAnyWarning(); }
 
     void pictureMissingOrCorrupt_data()
     {
@@ -160,7 +132,7 @@ private Q_SLOTS:
 
         QmlFixture fixture;
         fixture.redirectUrl(QUrl(u"qrc:/assets/img/"_s + picture), replacement);
-        QVERIFY(startAndHandOver(fixture));
+        QVERIFY(fixture.showMainScreen({1280, 720}));
         QVERIFY2(console.count(0) > 0, "the fault is reported on the console");
         verifyOnlyTheDeskIsShown(fixture);
         QCOMPARE(mainScreenAsShown(fixture), m_usual);
@@ -199,7 +171,7 @@ private Q_SLOTS:
         QmlFixture fixture;
         fixture.redirectUrl(TintedSvgProvider::url(Qt::white, u"assets/icons/menu_task.svg"_s),
                             TintedSvgProvider::url(Qt::white, broken));
-        QVERIFY(startAndHandOver(fixture));
+        QVERIFY(fixture.showMainScreen({1280, 720}));
         QVERIFY2(console.count(0) > 0, "the fault is reported on the console");
         verifyOnlyTheDeskIsShown(fixture);
         QCOMPARE(mainScreenAsShown(fixture), m_usual);
@@ -225,8 +197,9 @@ private Q_SLOTS:
     void windowRequestsFail()
     {
         QFETCH(bool, windowGone);
-        WindowService service;
-        Startup::requestWindowSetup(service);
+        // A desk that asks for them, never started.
+        Desk asking;
+        WindowService &service = asking.windowService();
         QSignalSpy settled(&service, &WindowService::requestsSettled);
         auto elsewhere = std::make_unique<QWindow>();
         service.attach(windowGone ? elsewhere.get() : nullptr);
@@ -235,8 +208,10 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "could not set the minimum window size: there is no window");
         QTest::ignoreMessage(QtWarningMsg, "could not set the window icon: there is no window");
 
-        QmlFixture fixture;
-        QVERIFY(startAndHandOver(fixture, QmlFixture::WindowRequests::None));
+        Desk::Options withoutRequests = QmlFixture::atOnce();
+        withoutRequests.windowRequests = false;
+        QmlFixture fixture(withoutRequests);
+        QVERIFY(fixture.showMainScreen({1280, 720}));
         QCOMPARE(settled.size(), 1);
         verifyOnlyTheDeskIsShown(fixture);
         QCOMPARE(fixture.window()->title(), QString());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/startup.h"
+#include "app/desk.h"
 #include "expectedmessages.h"
 #include "qmlfixture.h"
 #include "splash/handover.h"
@@ -27,27 +27,26 @@ private Q_SLOTS:
     void initTestCase()
     {
         // As TestSupport::initApplication() does, except that the typefaces are not there.
-        Startup::configureApplication();
+        Desk::configureApplication();
         QStringList missing;
         for (const QString &file : TypefaceService::bundledFonts())
             missing << u"/nonexistent/fonts/"_s + file.section(u'/', -1);
         ExpectedMessages console({{u"harrowlane.typeface"_s, QRegularExpression(u"could not register the font /nonexistent/fonts/.*\\.ttf - using the default face"_s)}});
-        Startup::registerTypefaces(missing);
+        Desk::registerTypefaces(missing);
         QCOMPARE(console.count(0), int(missing.size()));
         // The desk's own later registration (after the splash's first frame) changes nothing.
         const QStringList families = QFontDatabase::families();
-        Startup::registerTypefaces();
+        Desk::registerTypefaces();
         QCOMPARE(QFontDatabase::families(), families);
     }
     void init()
     {
         TestSupport::failOnAnyWarning();
-        HandOver::setDelayForTesting(300);
     }
 
     void startsAndHandsOver()
     {
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(300));
         QVERIFY(fixture.showApp({1280, 720}));
         QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
         // The page transition has ended.

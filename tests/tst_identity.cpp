@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/startup.h"
+#include "app/desk.h"
 #include "qmlfixture.h"
 #include "theme/theme.h"
 
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void windowIcon()
     {
         QFETCH(int, size);
-        const QIcon icon = Startup::applicationIcon();
+        const QIcon icon = Desk::applicationIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QmlFixture fixture;
         QQuickWindow *window = fixture.showApp({1280, 720});
         QVERIFY(window);
-        QTRY_COMPARE(window->icon().availableSizes(), Startup::applicationIcon().availableSizes());
+        QTRY_COMPARE(window->icon().availableSizes(), Desk::applicationIcon().availableSizes());
     }
 };
 

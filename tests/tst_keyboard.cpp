@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, selected);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
         controller->changeApartmentIndex(start);
         focusCard(fixture, start);
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(Qt::Key, key);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         QSignalSpy notices(messenger, &SnackBarMessenger::noticeRequested);
 
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
+        fixture.find<MenuController>(u"menuController"_s)->changeApartmentIndex(2);
         fixture.settle();
         for (int i = 0; i < 5; ++i) {
             QAccessibleInterface *card = QAccessible::queryAccessibleInterface(fixture.find(u"bookingCard%1"_s.arg(i)));

@@ -129,7 +129,7 @@ private Q_SLOTS:
         VERIFY_COLOUR(QmlFixture::pixel(frame, {width - 20, 700}), QColor(117, 117, 117), 1);
 
         // A second press while it is open changes nothing; a tap on the scrim closes it.
-        auto *controller = fixture.find<MenuController>(u"controller"_s);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
         QVERIFY(controller->controlMenu());
         QCOMPARE(drawer->property("position").toReal(), 1.0);
         QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, QPoint(int(width) - 20, 400));

@@ -20,7 +20,7 @@ private:
     static constexpr QByteArrayView frameQml =
         "Page {\n"
         "  id: frame\n"
-        "  property MenuController controller: MenuController { objectName: 'controller' }\n"
+        "  property MenuController controller: MenuController { objectName: 'menuController' }\n"
         "  property bool hasDrawer: true\n"
         "  FrameKey.key: controller.frameKey\n"
         "  FrameKey.onDrawerRequested: if (hasDrawer) drawer.open()\n"
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QQmlComponent component(&fixture.engine());
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Harrowlane\n"
                           "Item {\n"
-                          "  MenuController { id: controller; objectName: 'controller' }\n"
+                          "  MenuController { id: controller; objectName: 'menuController' }\n"
                           "  Loader { id: loader; objectName: 'loader'\n"
                           "    sourceComponent: Page { FrameKey.key: controller.frameKey } }\n"
                           "  function openMenu() { try { controller.controlMenu(); return 'ok' } catch (e) { return e.name } }\n"
@@ -223,7 +223,7 @@ private Q_SLOTS:
                           QUrl(u"qrc:/tests/frame.qml"_s));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        auto *controller = root->findChild<MenuController *>(u"controller"_s);
+        auto *controller = root->findChild<MenuController *>(u"menuController"_s);
         QVERIFY(controller->frameKey()->isMounted());
 
         QSignalSpy mounted(controller->frameKey(), &FrameKey::mountedChanged);

@@ -264,8 +264,7 @@ private Q_SLOTS:
 
     void randomInput()
     {
-        HandOver::setDelayForTesting(600);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(600));
         m_fixture = &fixture;
         const auto forget = qScopeGuard([this] { m_fixture = nullptr; });
         QVERIFY(fixture.showApp({1280, 720}));

@@ -137,7 +137,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestSupport::initApplication();
-        HandOver::setDelayForTesting(300);
         QVERIFY2(XServer().isOpen(), "an X server is needed: run through screenfit_x11.sh");
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
     }

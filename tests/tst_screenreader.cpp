@@ -242,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({1280, 720}));
         screenReaderOn();
         if (action == u"up") {
-            fixture.find<MenuController>(u"controller"_s)->changeApartmentIndex(2);
+            fixture.find<MenuController>(u"menuController"_s)->changeApartmentIndex(2);
             fixture.settle();
         }
         QStringList events;
@@ -369,8 +369,7 @@ private Q_SLOTS:
     // there; no focus ring shows until the keyboard is used.
     void focusStartsOnTheSelectedCard()
     {
-        HandOver::setDelayForTesting(400);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(400));
         QQuickWindow *window = fixture.showApp({1280, 720});
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));

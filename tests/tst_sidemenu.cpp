@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(requested.count(), restricted ? 1 : 0);
         if (restricted)
             QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
-        QCOMPARE(fixture.find<MenuController>(u"controller"_s)->getSelectedApartment(), 0);
+        QCOMPARE(fixture.find<MenuController>(u"menuController"_s)->getSelectedApartment(), 0);
         if (drawer) {
             QCOMPARE(closing->count(), 0);
             QCOMPARE(drawer->property("position").toReal(), 1.0);

@@ -3,6 +3,7 @@
 #include "qmlfixture.h"
 #include "splash/foldingcube.h"
 #include "splash/handover.h"
+#include "splash/nextframe.h"
 #include "splash/routepreparation.h"
 #include "theme/theme.h"
 
@@ -91,18 +92,16 @@ private Q_SLOTS:
     // sixth second.
     void handsOverFiveSecondsAfterTheFirstFrame()
     {
-        // Whatever other tests shortened it to before this one.
-        HandOver::setDelayForTesting(HandOver::defaultDelay);
         QElapsedTimer clock;
         clock.start();
         qint64 firstFrame = -1;
-        QmlFixture fixture;
+        // The desk with its own delay, as users get it.
+        QmlFixture fixture(Desk::Options{});
         QQuickWindow *window = fixture.startApp({1280, 720});
         QVERIFY(window);
-        connect(window, &QQuickWindow::frameSwapped, this, [&] {
-            if (firstFrame < 0)
-                firstFrame = clock.nsecsElapsed();
-        }, Qt::DirectConnection);
+        afterNextFrame(window, this, [&](const QElapsedTimer &sinceSwap) {
+            firstFrame = clock.nsecsElapsed() - sinceSwap.nsecsElapsed();
+        });
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The navigation is made behind the splash after its first frame.
         QTRY_VERIFY(stackOf(fixture));
@@ -131,10 +130,9 @@ private Q_SLOTS:
     // The indicator's right edge is W / 2.2 from the right, its top 150 from the top.
     void indicatorPlacement()
     {
-        HandOver::setDelayForTesting(neverDuringTheTest);
         QFETCH(int, width);
         QFETCH(qreal, left);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QVERIFY(fixture.showApp({width, 720}));
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
         QVERIFY(indicator);
@@ -165,9 +163,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, indicator);
         QFETCH(int, cycle);
-        HandOver::setDelayForTesting(neverDuringTheTest);
         SteppedAnimationClock clock;
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         if (indicator.isEmpty())
             QVERIFY(fixture.showApp({1100, 720}));
         else
@@ -204,8 +201,7 @@ private Q_SLOTS:
     void pictureCoversThePage()
     {
         QFETCH(QSize, window);
-        HandOver::setDelayForTesting(neverDuringTheTest);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QVERIFY(fixture.showApp(window));
         // The picture drawn so, on the CPU.
         const QImage picture(u":/assets/img/bg.png"_s);
@@ -239,8 +235,7 @@ private Q_SLOTS:
 
     void indicatorFollowsResizes()
     {
-        HandOver::setDelayForTesting(neverDuringTheTest);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QVERIFY(fixture.showApp({1100, 720}));
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
         fixture.resize({1600, 900});
@@ -263,8 +258,7 @@ private Q_SLOTS:
             QCOMPARE(whole.scaleX * whole.scaleY, 1.0);
         }
 
-        HandOver::setDelayForTesting(neverDuringTheTest);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QVERIFY(fixture.showApp({1280, 720}));
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
         const qreal before = indicator->property("progress").toReal();
@@ -275,10 +269,9 @@ private Q_SLOTS:
     // once, leaving the main route alone in the stack.
     void handsOverOnce()
     {
-        HandOver::setDelayForTesting(shortDelay);
         QElapsedTimer clock;
         clock.start();
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         QVERIFY(fixture.startApp({1280, 720}));
         // The splash is the first page, watched from before anything is drawn, however soon the
         // hand-over comes.
@@ -310,8 +303,7 @@ private Q_SLOTS:
     // notice shows.
     void routePreparedDuringTheSplash()
     {
-        HandOver::setDelayForTesting(neverDuringTheTest);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QVERIFY(fixture.showApp({1280, 720}));
         auto *preparation = fixture.window()->findChild<RoutePreparation *>();
         QVERIFY(preparation);
@@ -334,11 +326,11 @@ private Q_SLOTS:
     // A route still compiling when the delay ends is handed over to once it is ready, once.
     void handOverWaitsForTheRoute()
     {
-        HandOver::setDelayForTesting(shortDelay);
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("Item {\n"
                                     "  id: page\n"
-                                    "  HandOver { objectName: 'handOver'; page: page; ready: false }\n"
+                                    "  HandOver { objectName: 'handOver'; page: page; ready: false; delay: "
+                                        + QByteArray::number(shortDelay) + " }\n"
                                     "}\n",
                                     {}, {800, 600}));
         auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
@@ -361,8 +353,7 @@ private Q_SLOTS:
         const QUrl missing(u"qrc:/assets/img/missing.png"_s);
         {
             // Looked at while it stays.
-            HandOver::setDelayForTesting(neverDuringTheTest);
-            QmlFixture fixture;
+            QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
             fixture.redirectUrl(picture, missing);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
             QVERIFY(fixture.showApp({1100, 720}));
@@ -371,8 +362,7 @@ private Q_SLOTS:
             QCOMPARE(QmlFixture::pixel(frame, {1090, 700}), Theme::white());
             QTRY_VERIFY(Pixels::count(fixture.grab(), {550, 150, 50, 50}, Pixels::like(Theme::navy())) > 100);
         }
-        HandOver::setDelayForTesting(shortDelay);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         fixture.redirectUrl(picture, missing);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
         QVERIFY(fixture.startApp({1100, 720}));
@@ -382,11 +372,11 @@ private Q_SLOTS:
     // A splash page that has left the window when its delay ends does not hand over.
     void abandonedWhenTheSplashHasLeft()
     {
-        HandOver::setDelayForTesting(takenAwayDelay);
         ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: SplashPage { handOver.ready: true }\n"
+                                    "  initialItem: SplashPage { handOver.ready: true; handOverDelay: "
+                                        + QByteArray::number(takenAwayDelay) + " }\n"
                                     "}\n",
                                     {}, {800, 600}));
         auto *splash = fixture.root()->property("currentItem").value<QQuickItem *>();
@@ -401,11 +391,11 @@ private Q_SLOTS:
     // The delay is never cancelled: a splash destroyed before it ends is reported when it fires.
     void abandonedWhenTheSplashIsGone()
     {
-        HandOver::setDelayForTesting(takenAwayDelay);
         ExpectedMessages console({abandoned()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("StackView {\n"
-                                    "  initialItem: Component { SplashPage { handOver.ready: true } }\n"
+                                    "  initialItem: Component { SplashPage { handOver.ready: true; handOverDelay: "
+                                        + QByteArray::number(takenAwayDelay) + " } }\n"
                                     "}\n",
                                     {}, {800, 600}));
         QMetaObject::invokeMethod(fixture.root(), "clear");

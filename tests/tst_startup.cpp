@@ -56,8 +56,7 @@ private Q_SLOTS:
     void firstFrameIsTheSplashAlone()
     {
         QVERIFY2(!controlsStyleLoaded(), "the style is loaded before the desk starts");
-        HandOver::setDelayForTesting(neverDuringTheTest);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
         QQuickWindow *window = fixture.startApp({1280, 720});
         QVERIFY(window);
         bool firstFrame = false;
@@ -87,8 +86,7 @@ private Q_SLOTS:
     // page, and releases the splash page with its picture once the transition has ended.
     void handOverShowsTheRouteMadeAhead()
     {
-        HandOver::setDelayForTesting(shortDelay);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         QQuickWindow *window = fixture.startApp({1280, 720});
         QVERIFY(window);
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
@@ -123,8 +121,7 @@ private Q_SLOTS:
     // whole: the main route is then the one page, and the splash is gone.
     void slowStartHandsOverOnceTheDeskIsMade()
     {
-        HandOver::setDelayForTesting(1);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(1));
         QVERIFY(fixture.startApp({1280, 720}));
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
         QVERIFY(splash);
@@ -140,8 +137,7 @@ private Q_SLOTS:
     // A desk that cannot be made leaves the splash turning and says so on the console.
     void failedDeskLeavesTheSplash()
     {
-        HandOver::setDelayForTesting(shortDelay);
-        QmlFixture fixture;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         fixture.redirectUrl(QUrl(u"qrc:/qt/qml/Harrowlane/app/AppShell.qml"_s), QUrl(u"qrc:/tests/faults/BrokenShell.qml"_s));
         ExpectedMessages console({{u"harrowlane.route"_s,
                                    QRegularExpression(u"the desk could not be made; the splash stays: .*NoSuchPage is not a type"_s)}});

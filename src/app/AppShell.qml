@@ -18,6 +18,7 @@ Item {
 
     SnackBarMessenger {
         id: notices
+        objectName: "messenger"
     }
 
     // Drawn once beneath the opaque splash, so its pictures, glyphs and shaders are ready, then

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/windowservice.h"
 
+#include "splash/nextframe.h"
+
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -74,8 +76,7 @@ void WindowService::applyIcon(std::function<QIcon()> makeIcon)
             window->setIcon(makeIcon());
     };
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(m_window.data()))
-        connect(quickWindow, &QQuickWindow::frameSwapped, this, setIcon,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        afterNextFrame(quickWindow, this, [setIcon](const QElapsedTimer &) { setIcon(); });
     else
         setIcon();
 }

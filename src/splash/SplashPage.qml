@@ -10,6 +10,8 @@ Item {
     objectName: "splashPage"
 
     readonly property alias handOver: handOver
+    // How long the page shows before it hands over, from its first frame on screen.
+    property alias handOverDelay: handOver.delay
 
     // Pointer input stays on the splash; nothing beneath it reacts.
     MouseArea {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "splash/drawnahead.h"
 
+#include "splash/nextframe.h"
+
 #include <QQuickWindow>
 
 void DrawnAhead::setItem(QQuickItem *item)
@@ -28,13 +30,10 @@ void DrawnAhead::watch()
         return;
     }
     m_watching = true;
-    // The frame after the next animation step is synchronised with the item as it is now; its
-    // swap is the moment the item has been drawn.
-    connect(window, &QQuickWindow::afterAnimating, this, [this, window] {
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            m_drawn = true;
-            Q_EMIT drawnChanged();
-        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    }, Qt::SingleShotConnection);
-    window->update();
+    // The next frame is synchronised with the item as it is now; its swap is the moment the item
+    // has been drawn.
+    afterNextFrame(window, this, [this](const QElapsedTimer &) {
+        m_drawn = true;
+        Q_EMIT drawnChanged();
+    });
 }

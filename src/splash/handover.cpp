@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "splash/handover.h"
 
+#include "splash/nextframe.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <memory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash")
-
-namespace {
-int s_delay = HandOver::defaultDelay;
-}
 
 void HandOver::setPage(QQuickItem *page)
 {
@@ -23,9 +20,16 @@ void HandOver::setPage(QQuickItem *page)
     Q_EMIT pageChanged();
 }
 
-int HandOver::delay() const
+void HandOver::setDelay(int milliseconds)
 {
-    return s_delay;
+    if (m_delay == milliseconds)
+        return;
+    if (m_started) {
+        qCWarning(lcHandOver) << "the hand-over delay is counting already; it stays" << m_delay << "ms";
+        return;
+    }
+    m_delay = milliseconds;
+    Q_EMIT delayChanged();
 }
 
 void HandOver::setReady(bool ready)
@@ -41,11 +45,6 @@ void HandOver::setReady(bool ready)
     }
 }
 
-void HandOver::setDelayForTesting(int milliseconds)
-{
-    s_delay = milliseconds;
-}
-
 void HandOver::componentComplete()
 {
     if (m_started)
@@ -57,22 +56,17 @@ void HandOver::componentComplete()
 void HandOver::startWhenShown()
 {
     // The timer belongs to the application, not to the page, so it fires even if the page is gone.
-    const auto startUntil = [handOver = QPointer<HandOver>(this)](QDeadlineTimer deadline) {
-        QTimer::singleShot(deadline.remainingTime(), Qt::PreciseTimer, QCoreApplication::instance(),
+    const auto fireIn = [handOver = QPointer<HandOver>(this)](qint64 milliseconds) {
+        QTimer::singleShot(std::max<qint64>(milliseconds, 0), Qt::PreciseTimer, QCoreApplication::instance(),
                            [handOver] { fire(handOver); });
     };
     QQuickWindow *window = m_page ? m_page->window() : nullptr;
     if (!window) {
-        startUntil(QDeadlineTimer(s_delay, Qt::PreciseTimer));
+        fireIn(m_delay);
         return;
     }
-    // The window's next frame is the first to show the page: the count starts at its swap, which
-    // may be on the render thread, while the GUI thread is still busy with what follows it.
-    auto deadline = std::make_shared<QDeadlineTimer>();
-    connect(window, &QQuickWindow::frameSwapped, this, [deadline] { *deadline = QDeadlineTimer(s_delay, Qt::PreciseTimer); },
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
-    connect(window, &QQuickWindow::frameSwapped, this, [deadline, startUntil] { startUntil(*deadline); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The window's next frame is the first to show the page: the count starts at its swap.
+    afterNextFrame(window, this, [this, fireIn](const QElapsedTimer &sinceSwap) { fireIn(m_delay - sinceSwap.elapsed()); });
 }
 
 void HandOver::fire(HandOver *handOver)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -23,7 +22,8 @@ class HandOver : public QObject, public QQmlParserStatus
 
     // The page that hands over.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
-    Q_PROPERTY(int delay READ delay CONSTANT)
+    // How long the page shows, in milliseconds; set before the page is complete.
+    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
     // Whether the next page is there to hand over to.
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
     // Whether the delay has ended and the hand-over waits for the next page to be ready.
@@ -36,19 +36,18 @@ public:
 
     QQuickItem *page() const { return m_page; }
     void setPage(QQuickItem *page);
-    int delay() const;
+    int delay() const { return m_delay; }
+    void setDelay(int milliseconds);
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
     bool isWaiting() const { return m_waiting; }
-
-    // Tests and the benchmark shorten the delay through this; the application never calls it.
-    static void setDelayForTesting(int milliseconds);
 
     void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
     void pageChanged();
+    void delayChanged();
     void readyChanged();
     void waitingChanged();
     // The delay has passed, counted from the page's first frame on screen, and the next page is ready.
@@ -60,6 +59,7 @@ private:
     void releasePageWhenHidden();
 
     QPointer<QQuickItem> m_page;
+    int m_delay = defaultDelay;
     bool m_started = false;
     bool m_ready = true;
     bool m_waiting = false;

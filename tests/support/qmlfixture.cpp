@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qmlfixture.h"
 
-#include "app/startup.h"
-#include "app/windowservice.h"
-
 #include <QHash>
 #include <cmath>
 #include <QKeyEvent>
@@ -18,8 +15,8 @@ Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
 void TestSupport::initApplication()
 {
-    Startup::configureApplication();
-    Startup::registerTypefaces();
+    Desk::configureApplication();
+    Desk::registerTypefaces();
 }
 
 void TestSupport::failOnAnyWarning()
@@ -74,53 +71,51 @@ public:
     QHash<QUrl, QUrl> redirects;
 };
 
-QmlFixture::QmlFixture()
-    : m_redirector(std::make_unique<UrlRedirector>())
-    , m_engine(std::make_unique<QQmlEngine>())
+Desk::Options QmlFixture::handingOverAfter(int milliseconds)
 {
-    m_provider = Startup::configureEngine(*m_engine);
+    Desk::Options options;
+    options.handOverDelay = milliseconds;
+    return options;
+}
+
+QmlFixture::QmlFixture(Desk::Options options)
+    : m_redirector(std::make_unique<UrlRedirector>())
+    , m_desk(std::make_unique<Desk>(std::move(options)))
+{
+}
+
+QmlFixture::~QmlFixture()
+{
+    delete m_created;
+    m_snippetWindow.reset();
+    m_desk.reset();
 }
 
 void QmlFixture::redirectUrl(const QUrl &from, const QUrl &to)
 {
     if (m_redirector->redirects.isEmpty())
-        m_engine->addUrlInterceptor(m_redirector.get());
+        engine().addUrlInterceptor(m_redirector.get());
     m_redirector->redirects.insert(from, to);
 }
 
-QQuickItem *QmlFixture::showMainScreen(QSizeF size)
+QQuickWindow *QmlFixture::window() const
 {
-    QQuickItem *root = showSnippet("Item {\n"
-                                   "  SnackBarMessenger { id: messenger; objectName: 'messenger' }\n"
-                                   "  MenuController { id: controller; objectName: 'controller' }\n"
-                                   "  MainScreen { anchors.fill: parent; controller: controller; messenger: messenger }\n"
-                                   "  SnackBarHost { messenger: messenger }\n"
-                                   "}\n",
-                                   {}, size.toSize());
-    if (root && size != QSizeF(size.toSize()))
-        resize(size);
-    return root;
+    return m_snippetWindow ? m_snippetWindow.get() : m_desk->window();
 }
 
-QQuickWindow *QmlFixture::startApp(QSize size, WindowRequests requests)
+QQuickWindow *QmlFixture::startApp(QSize size)
 {
-    // The app starts as main starts it; without the requests its window service gets none.
-    m_windowService = std::make_unique<WindowService>();
-    if (requests == WindowRequests::AsTheAppMakesThem)
-        Startup::requestWindowSetup(*m_windowService);
-    QQuickWindow *window = Startup::load(*m_engine, *m_windowService);
+    QQuickWindow *window = m_desk->start();
     if (!window)
         return nullptr;
-    m_window.reset(window);
     m_root = window->contentItem();
     window->resize(size);
-    window->show();
     return window;
 }
 
-QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
+QQuickWindow *QmlFixture::showApp(QSize size)
 {
-    QQuickWindow *window = startApp(size, requests);
+    QQuickWindow *window = startApp(size);
     if (!window)
         return nullptr;
     if (!QTest::qWaitForWindowExposed(window))
@@ -132,11 +127,20 @@ QQuickWindow *QmlFixture::showApp(QSize size, WindowRequests requests)
     return window;
 }
 
-QmlFixture::~QmlFixture()
+QQuickItem *QmlFixture::showMainScreen(QSizeF size)
 {
-    delete m_created;
-    m_window.reset();
-    m_engine.reset();
+    const QSize windowSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    QQuickWindow *window = showApp(windowSize);
+    if (!window)
+        return nullptr;
+    if (!QTest::qWaitFor([window] { return DeskItems::mainRouteAtRest(window); }, 20'000)) {
+        qWarning() << "the main route never came to rest after the hand-over";
+        return nullptr;
+    }
+    if (size != QSizeF(windowSize))
+        resize(size);
+    settle();
+    return find(QStringLiteral("mainScreen"));
 }
 
 QQuickItem *QmlFixture::show(const QString &type, const QVariantMap &properties, QSize size)
@@ -148,19 +152,19 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
 {
     const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Controls.Material\n"
                               "import Harrowlane\n" + qml;
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&engine());
     component.setData(source, QUrl(QStringLiteral("qrc:/tests/fixture.qml")));
     if (!component.isReady()) {
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
 
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->setColor(Qt::white);
-    m_window->resize(size);
+    m_snippetWindow = std::make_unique<QQuickWindow>();
+    m_snippetWindow->setColor(Qt::white);
+    m_snippetWindow->resize(size);
 
     // The root joins the window before its bindings complete, as the app's items do.
-    QObject *object = component.beginCreate(m_engine->rootContext());
+    QObject *object = component.beginCreate(engine().rootContext());
     if (!object) {
         qWarning().noquote() << component.errorString();
         return nullptr;
@@ -172,13 +176,13 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
         return nullptr;
     }
     component.setInitialProperties(object, properties);
-    m_root->setParentItem(m_window->contentItem());
+    m_root->setParentItem(m_snippetWindow->contentItem());
     component.completeCreate();
     m_root->setSize(size);
-    QObject::connect(m_window.get(), &QWindow::widthChanged, m_root, [this](int w) { m_root->setWidth(w); });
-    QObject::connect(m_window.get(), &QWindow::heightChanged, m_root, [this](int h) { m_root->setHeight(h); });
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    QObject::connect(m_snippetWindow.get(), &QWindow::widthChanged, m_root, [this](int w) { m_root->setWidth(w); });
+    QObject::connect(m_snippetWindow.get(), &QWindow::heightChanged, m_root, [this](int h) { m_root->setHeight(h); });
+    m_snippetWindow->show();
+    if (!QTest::qWaitForWindowExposed(m_snippetWindow.get()))
         qWarning() << "the fixture's window was not exposed";
     settle();
     return m_root;
@@ -186,26 +190,7 @@ QQuickItem *QmlFixture::showSnippet(const QByteArray &qml, const QVariantMap &pr
 
 QList<QObject *> QmlFixture::findAllInWindow(const QString &objectName) const
 {
-    return m_window ? findAll(m_window->contentItem(), objectName) : QList<QObject *>();
-}
-
-QList<QObject *> QmlFixture::findAll(QQuickItem *from, const QString &objectName)
-{
-    QList<QObject *> found;
-    if (!from)
-        return found;
-    QList<QQuickItem *> pending{from};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == objectName)
-            found.append(item);
-        for (QObject *child : item->children()) {
-            if (!qobject_cast<QQuickItem *>(child) && child->objectName() == objectName)
-                found.append(child);
-        }
-        pending.append(item->childItems());
-    }
-    return found;
+    return window() ? DeskItems::findAll(window()->contentItem(), objectName) : QList<QObject *>();
 }
 
 QObject *QmlFixture::findObjectInWindow(const QString &objectName) const
@@ -216,19 +201,23 @@ QObject *QmlFixture::findObjectInWindow(const QString &objectName) const
 
 void QmlFixture::resize(QSizeF size)
 {
-    m_window->resize(size.toSize());
-    // A fractional width (the breakpoint's neighbourhood) goes to a snippet's root item itself.
+    window()->resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    settle();
+    // A fractional size (the breakpoint's neighbourhood) goes to what the window shows: a
+    // snippet's root, or the desk's content.
     if (m_created)
         m_root->setSize(size);
+    else if (size != window()->size())
+        window()->contentItem()->setSize(size);
     settle();
 }
 
 QImage QmlFixture::grab()
 {
-    QImage frame = m_window->grabWindow();
+    QImage frame = window()->grabWindow();
     // The software renderer hands back the device-sized frame without its ratio.
-    const qreal ratio = m_window->effectiveDevicePixelRatio();
-    if (frame.devicePixelRatio() != ratio && frame.width() == qRound(m_window->width() * ratio))
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    if (frame.devicePixelRatio() != ratio && frame.width() == qRound(window()->width() * ratio))
         frame.setDevicePixelRatio(ratio);
     return frame;
 }
@@ -242,9 +231,7 @@ QColor QmlFixture::pixel(const QImage &frame, QPointF logicalPoint)
 
 void QmlFixture::click(QQuickItem *item, QPointF at)
 {
-    const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
-    const QPoint point = item->mapToScene(local).toPoint();
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, point);
+    DeskItems::click(window(), item, at);
     settle();
 }
 
@@ -253,21 +240,21 @@ void QmlFixture::typeText(const QString &text)
     for (const QChar character : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(m_window.get(), &press);
-        QCoreApplication::sendEvent(m_window.get(), &release);
+        QCoreApplication::sendEvent(window(), &press);
+        QCoreApplication::sendEvent(window(), &release);
     }
     settle();
 }
 
 void QmlFixture::hover(QPointF scenePoint)
 {
-    QTest::mouseMove(m_window.get(), scenePoint.toPoint());
+    QTest::mouseMove(window(), scenePoint.toPoint());
     settle();
 }
 
 void QmlFixture::settle()
 {
     QCoreApplication::processEvents();
-    if (m_window && !QQuickTest::qWaitForPolish(m_window.get()))
+    if (window() && !QQuickTest::qWaitForPolish(window()))
         qWarning() << "the window's layout never settled";
 }

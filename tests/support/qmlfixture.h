@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/desk.h"
+#include "deskitems.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
@@ -11,8 +14,6 @@
 #include <functional>
 #include <memory>
 
-class TintedSvgProvider;
-class WindowService;
 
 // Shared set-up for the desk's tests: the application as it ships (style, locale, fonts),
 // and real QML views of the desk's module in a window of a chosen size.
@@ -61,14 +62,21 @@ int count(const QImage &frame, const QQuickItem *item, const Test &test);
                  qPrintable(Pixels::describe(seenColour_, expectedColour_, (tolerance))));         \
     } while (false)
 
+// The desk in a test: made by the app's own start-up (see Desk), shown as a user gets it, or a
+// piece of it in a window of its own; found, looked at and touched from outside.
 class QmlFixture
 {
 public:
-    QmlFixture();
+    // The desk's start-up options with the hand-over `milliseconds` after the splash's first
+    // frame; by default it comes at once.
+    static Desk::Options handingOverAfter(int milliseconds);
+    static Desk::Options atOnce() { return handingOverAfter(0); }
+
+    explicit QmlFixture(Desk::Options options = atOnce());
     ~QmlFixture();
 
-    QQmlEngine &engine() { return *m_engine; }
-    TintedSvgProvider *imageProvider() const { return m_provider; }
+    Desk &desk() { return *m_desk; }
+    QQmlEngine &engine() { return m_desk->engine(); }
 
     // Creates `type` from the desk's module with `properties`, in a window of `size`, shown and
     // exposed. Returns the root item; fails the test (returns null) when creation fails.
@@ -77,35 +85,36 @@ public:
     // Creates a QML snippet (it may use every import of the desk) in a window of `size`.
     QQuickItem *showSnippet(const QByteArray &qml, const QVariantMap &properties, QSize size);
 
-    // The main route as the app builds it (controller, messenger, main screen and notice host),
-    // at `size`; the frame is objectName "mainScreen", the controller "controller" and the
-    // messenger "messenger".
+    // The whole desk, started as the app starts it, at `size` (a fractional width is given to the
+    // window's content), once the main route has taken over from the splash and its page
+    // transition has ended. Returns the main screen's frame ("mainScreen"); its controller is
+    // "menuController" and the notice messenger "messenger".
     QQuickItem *showMainScreen(QSizeF size);
 
-    // Loads the whole application (its app root window) at `size`, as main does, and waits until
-    // the navigation has been made behind the splash; returns the window. Unless told otherwise,
-    // the window gets the icon, caption and minimum size requests main makes.
-    enum class WindowRequests { AsTheAppMakesThem, None };
-    QQuickWindow *showApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
-    // Loads the application as showApp() does and returns at once: no event has been processed,
-    // so nothing has been drawn yet.
-    QQuickWindow *startApp(QSize size, WindowRequests requests = WindowRequests::AsTheAppMakesThem);
+    // Starts the whole desk at `size`, as the app does, and waits until the navigation has been
+    // made behind the splash; returns the window.
+    QQuickWindow *showApp(QSize size);
+    // Starts the desk as showApp() does and returns at once: no event has been processed, so
+    // nothing has been drawn yet.
+    QQuickWindow *startApp(QSize size);
 
     // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
     // take a picture away without touching the desk's code.
     void redirectUrl(const QUrl &from, const QUrl &to);
 
-    QQuickWindow *window() const { return m_window.get(); }
+    QQuickWindow *window() const;
     QQuickItem *root() const { return m_root; }
 
     // Searches the root's item tree (and the non-visual objects its items hold).
     template<typename T = QQuickItem>
     T *find(const QString &objectName) const
     {
-        const QList<QObject *> found = findAll(m_root, objectName);
-        return found.isEmpty() ? nullptr : qobject_cast<T *>(found.constFirst());
+        return qobject_cast<T *>(DeskItems::find(m_root, objectName));
     }
-    static QList<QObject *> findAll(QQuickItem *from, const QString &objectName);
+    static QList<QObject *> findAll(QQuickItem *from, const QString &objectName)
+    {
+        return DeskItems::findAll(from, objectName);
+    }
 
     // Searches the whole window's item tree, popups and drawers included, and the non-visual
     // objects the items hold.
@@ -143,10 +152,8 @@ private:
     class UrlRedirector;
 
     std::unique_ptr<UrlRedirector> m_redirector;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<WindowService> m_windowService; // the app's window requests, as main makes them
-    TintedSvgProvider *m_provider = nullptr;
+    std::unique_ptr<Desk> m_desk;
+    std::unique_ptr<QQuickWindow> m_snippetWindow; // a piece of the desk's own window
     QPointer<QQuickItem> m_root;
     QObject *m_created = nullptr; // a snippet's root, deleted before its window
 };

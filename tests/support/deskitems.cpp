@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "deskitems.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+
+QList<QObject *> DeskItems::findAll(QQuickItem *from, const QString &objectName)
+{
+    QList<QObject *> found;
+    if (!from)
+        return found;
+    QList<QQuickItem *> pending{from};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == objectName)
+            found.append(item);
+        for (QObject *child : item->children()) {
+            if (!qobject_cast<QQuickItem *>(child) && child->objectName() == objectName)
+                found.append(child);
+        }
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QObject *DeskItems::find(QQuickItem *from, const QString &objectName)
+{
+    const QList<QObject *> found = findAll(from, objectName);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+QQuickItem *DeskItems::findItem(QQuickWindow *window, const QString &objectName)
+{
+    for (QObject *object : findAll(window->contentItem(), objectName)) {
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            return item;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> DeskItems::ofType(QQuickItem *root, const QString &typeName)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(typeName))
+            found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *DeskItems::currentPage(QQuickWindow *window)
+{
+    QQuickItem *navigation = findItem(window, QStringLiteral("navigation"));
+    return navigation ? navigation->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+bool DeskItems::mainRouteAtRest(QQuickWindow *window)
+{
+    QQuickItem *page = currentPage(window);
+    return page && page->objectName() == u"mainRoute" && page->isVisible()
+           && !findItem(window, QStringLiteral("navigation"))->property("busy").toBool();
+}
+
+QList<QQuickItem *> DeskItems::restrictedMenuEntries(QQuickWindow *window)
+{
+    QList<QQuickItem *> entries;
+    if (QQuickItem *menu = findItem(window, QStringLiteral("sideMenu"))) {
+        for (QQuickItem *tile : ofType(menu, QStringLiteral("DrawerListTile"))) {
+            if (!tile->property("current").toBool())
+                entries.append(tile);
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const QQuickItem *a, const QQuickItem *b) { return scenePoint(a).y() < scenePoint(b).y(); });
+    return entries;
+}
+
+QPointF DeskItems::scenePoint(const QQuickItem *item, QPointF at)
+{
+    return item->mapToScene(at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at);
+}
+
+void DeskItems::press(QQuickWindow *window, const QQuickItem *item, QPointF at)
+{
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at).toPoint());
+}
+
+void DeskItems::release(QQuickWindow *window, const QQuickItem *item, QPointF at)
+{
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at).toPoint());
+}
+
+void DeskItems::click(QQuickWindow *window, const QQuickItem *item, QPointF at)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at).toPoint());
+}
