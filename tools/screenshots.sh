@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the README's pictures into docs/ from the real desk: on Xvfb (a real X server, the
-# default scene graph) when it is installed, offscreen otherwise. BUILD_DIR picks the build folder.
+# Renders the README's pictures into docs/ from the real desk: on Xvfb (a real X server, drawn
+# with OpenGL as on a desktop with a GPU) when it is installed, offscreen otherwise. BUILD_DIR
+# picks the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -16,7 +17,7 @@ unset QT_QUICK_BACKEND QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 if command -v Xvfb >/dev/null; then
   start_x_server 1920x1080
-  QT_QPA_PLATFORM=xcb "$build/bench/harrowlane-screenshots" "$root/docs"
+  QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl "$build/bench/harrowlane-screenshots" "$root/docs"
 else
   QT_QPA_PLATFORM=offscreen "$build/bench/harrowlane-screenshots" "$root/docs"
 fi

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "rendererchoice.h"
 #include "routepreparation.h"
 #include "signedinuser.h"
 #include "theme.h"
@@ -40,6 +41,7 @@ void Startup::configureApplication()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Hinted glyphs keep the desk's 10 to 13 pixel labels crisp.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    RendererChoice::apply();
 
     // The desk always shows in Material, whatever the command line or the environment ask for:
     // the dark base with white pages, navy as primary and the desk's blue as accent.
