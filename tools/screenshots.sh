@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the README's pictures into docs/ from the real desk: on Xvfb (a real X server, the
-# default scene graph) when it is installed, offscreen otherwise. BUILD_DIR picks the build folder.
+# Renders the README's pictures into docs/ from the real desk: on Xvfb (a real X server, drawn
+# as the desk chooses there) when it is installed, offscreen otherwise. BUILD_DIR picks the build
+# folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}

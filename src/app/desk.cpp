@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/desk.h"
 
+#include "app/rendererchoice.h"
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
 #include "models/signedinuser.h"
@@ -82,6 +83,7 @@ void Desk::configureApplication()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Hinted glyphs keep the desk's 10 to 13 pixel labels crisp.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    RendererChoice::apply();
 
     // The desk always shows in Material, whatever the command line or the environment ask for:
     // the dark base with white pages, navy as primary and the desk's blue as accent.

@@ -214,7 +214,6 @@ if orca:
     wait_for('Orca to start', lambda: spoken() is not None and 'ORCA: Starting registry' in ''.join(orca_output))
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
-environment.setdefault('QT_QUICK_BACKEND', 'software')
 app_log = open(os.path.join(WORK, 'desk.log'), 'w')
 app = subprocess.Popen([DESK], stdout=app_log, stderr=subprocess.STDOUT, env=environment)
 try:
