@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "controllers/menucontroller.h"
 #include "models/bookinglistmodel.h"
 #include "qmlfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QFile>
@@ -130,27 +132,40 @@ private Q_SLOTS:
         }
     }
 
-    // Views read a booking's fields by name; a position outside the list is a script error.
-    void lookupFromQml()
+    // Views read the selected booking's fields by name, typed; one object follows the selection,
+    // changed in place and announced once per change. Outside the list it shows no booking.
+    void selectedBookingFromQml()
     {
         QmlFixture fixture;
         QQmlComponent component(&fixture.engine());
         component.setData("import QtQuick\nimport Harrowlane\n"
                           "QtObject {\n"
-                          "  property BookingListModel model: BookingListModel {}\n"
-                          "  property string number: model.details(4).bookingNumber\n"
-                          "  property string deposit: model.details(1).stayDetails.securityDeposit\n"
-                          "  function outside() { try { model.details(5); return 'no error' }"
-                          "                       catch (e) { return e.name } }\n"
+                          "  property MenuController controller: MenuController {}\n"
+                          "  property string number: controller.selectedBooking.bookingNumber\n"
+                          "  property string deposit: controller.selectedBooking.securityDeposit\n"
+                          "  property bool secured: controller.selectedBooking.cardSecured\n"
                           "}\n",
-                          QUrl(u"qrc:/tests/lookup.qml"_s));
+                          QUrl(u"qrc:/tests/selected.qml"_s));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
+        auto *controller = object->property("controller").value<MenuController *>();
+        SelectedBooking *selected = controller->selectedBooking();
+        QSignalSpy changed(selected, &SelectedBooking::changed);
+        QCOMPARE(object->property("number").toString(), u"819078");
+
+        controller->changeApartmentIndex(4);
         QCOMPARE(object->property("number").toString(), u"F1A178");
+        controller->changeApartmentIndex(1);
         QCOMPARE(object->property("deposit").toString(), u"THB10,000");
-        QVariant result;
-        QMetaObject::invokeMethod(object.get(), "outside", Q_RETURN_ARG(QVariant, result));
-        QCOMPARE(result.toString(), u"RangeError");
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(controller->selectedBooking(), selected);
+
+        controller->changeApartmentIndex(5);
+        QCOMPARE(object->property("number").toString(), QString());
+        QCOMPARE(object->property("deposit").toString(), QString());
+        QCOMPARE(object->property("secured").toBool(), false);
+        controller->changeApartmentIndex(-1);
+        QCOMPARE(changed.count(), 3);
     }
 };
 

@@ -13,7 +13,9 @@ Q_LOGGING_CATEGORY(lcMenu, "harrowlane.menu")
 MenuController::MenuController(QObject *parent)
     : QObject(parent)
     , m_frameKey(new FrameKey(this))
+    , m_selectedBooking(new SelectedBooking(this))
 {
+    m_selectedBooking->showPosition(m_apartmentIndex);
 }
 
 void MenuController::changeApartmentIndex(qint64 index)
@@ -21,6 +23,7 @@ void MenuController::changeApartmentIndex(qint64 index)
     if (index == m_apartmentIndex)
         return;
     m_apartmentIndex = index;
+    m_selectedBooking->showPosition(index);
     Q_EMIT apartmentIndexChanged();
 }
 

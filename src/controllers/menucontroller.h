@@ -2,12 +2,14 @@
 #pragma once
 
 #include "controllers/framekey.h"
+#include "models/selectedbooking.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The state the desk's screens share: which booking is selected, and the key of the main
-// screen's page frame through which the list's menu button opens the side-menu drawer.
+// The state the desk's screens share: which booking is selected, with that booking's details,
+// and the key of the main screen's page frame through which the list's menu button opens the
+// side-menu drawer.
 class MenuController : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class MenuController : public QObject
     // The views see it as an int: the positions they show are those of the five bookings.
     Q_PROPERTY(int apartmentIndex READ selectedPosition NOTIFY apartmentIndexChanged)
     Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT)
+    // The booking at the selected position, field by field, kept up to date in place.
+    Q_PROPERTY(SelectedBooking *selectedBooking READ selectedBooking CONSTANT)
 
 public:
     explicit MenuController(QObject *parent = nullptr);
@@ -25,6 +29,7 @@ public:
     qint64 getSelectedApartment() const { return m_apartmentIndex; }
     int selectedPosition() const { return int(m_apartmentIndex); }
     FrameKey *frameKey() const { return m_frameKey; }
+    SelectedBooking *selectedBooking() const { return m_selectedBooking; }
 
     // Selects the booking at `index`; selecting the current one changes and announces nothing.
     Q_INVOKABLE void changeApartmentIndex(qint64 index);
@@ -46,4 +51,5 @@ Q_SIGNALS:
 private:
     qint64 m_apartmentIndex = 0;
     FrameKey *m_frameKey;
+    SelectedBooking *m_selectedBooking;
 };

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "models/bookinglistmodel.h"
 
-#include <QQmlEngine>
 #include <QUrl>
 
-#include <stdexcept>
 
 int BookingListModel::rowCount(const QModelIndex &parent) const
 {
@@ -46,17 +44,6 @@ QHash<int, QByteArray> BookingListModel::roleNames() const
         {FlaggedRole, "flagged"},
         {MovingDateRole, "movingDate"},
     };
-}
-
-BookingData BookingListModel::details(int index) const
-{
-    try {
-        return ::details(index);
-    } catch (const std::out_of_range &error) {
-        if (QQmlEngine *engine = qmlEngine(this))
-            engine->throwError(QJSValue::RangeError, QString::fromLatin1(error.what()));
-        return {};
-    }
 }
 
 QUrl BookingListModel::assetUrl(const QString &assetPath)

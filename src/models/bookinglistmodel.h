@@ -6,8 +6,7 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-// The sample bookings as a list for the desk's cards, and the lookup of one booking by
-// position for the header bar and the detail panel.
+// The sample bookings as a list for the desk's cards.
 class BookingListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,9 +28,6 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    // The booking at `index`; outside the list it raises a RangeError in the calling script.
-    Q_INVOKABLE BookingData details(int index) const;
 
     // The URL under which an asset path such as "assets/img/up1.png" is bundled.
     static QUrl assetUrl(const QString &assetPath);

@@ -6,8 +6,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property SelectedBooking booking
 
     height: 170
     color: Theme.highlightGrey
@@ -30,7 +29,7 @@ ShadowedBox {
         HeadingStrip {
             objectName: "apartmentTitle"
             width: parent.width
-            text: box.booking.apartmentType + " - " + box.booking.stayDetails.floorArea
+            text: box.booking.apartmentType + " - " + box.booking.floorArea
         }
 
         Rectangle {
@@ -46,7 +45,7 @@ ShadowedBox {
                 LabelledValue {
                     objectName: "rent"
                     label: qsTr("Cost:")
-                    value: box.booking.stayDetails.rent
+                    value: box.booking.rent
                 }
                 LabelledValue {
                     objectName: "checkedIn"
@@ -56,7 +55,7 @@ ShadowedBox {
                 LabelledValue {
                     objectName: "minimumStay"
                     label: qsTr("Minimum stay:")
-                    value: box.booking.stayDetails.minimumStay
+                    value: box.booking.minimumStay
                 }
                 // "Paid" is heard within the deposit it belongs to.
                 Row {
@@ -68,7 +67,7 @@ ShadowedBox {
                         objectName: "securityDeposit"
                         anchors.verticalCenter: parent.verticalCenter
                         label: qsTr("Security with:")
-                        value: box.booking.stayDetails.securityDeposit
+                        value: box.booking.securityDeposit
                     }
                     TextButton {
                         objectName: "paidButton"

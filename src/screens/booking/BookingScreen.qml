@@ -11,11 +11,8 @@ Flickable {
 
     required property MenuController controller
 
-    readonly property int selectedIndex: controller.apartmentIndex
-    // The selected booking (a BookingData record). Passed on as a var: typed as a value type, each
-    // change of selection left copies on the QML heap, and the desk grew by over a megabyte in a
-    // long session.
-    readonly property var booking: bookings.details(selectedIndex)
+    // The selected booking, one object changed in place as the selection moves.
+    readonly property SelectedBooking booking: controller.selectedBooking
 
     contentWidth: width
     contentHeight: Math.max(listPane.height, rightPane.height)

@@ -7,8 +7,7 @@ import Harrowlane
 ShadowedBox {
     id: box
 
-    // The booking's stay details (a Details record).
-    required property var details
+    required property SelectedBooking booking
 
     implicitHeight: rows.implicitHeight + 2 * Theme.inset
     color: Theme.highlightGrey
@@ -25,13 +24,13 @@ ShadowedBox {
             LabelledValue {
                 objectName: "from"
                 label: qsTr("From")
-                value: box.details.location
+                value: box.booking.location
                 valueStyle: Theme.contactValue
             }
             LabelledValue {
                 objectName: "phone"
                 label: qsTr("Phone")
-                value: box.details.phone
+                value: box.booking.phone
                 valueStyle: Theme.contactValue
             }
         }
@@ -41,7 +40,7 @@ ShadowedBox {
             LabelledValue {
                 objectName: "localTime"
                 label: qsTr("Local Time")
-                value: box.details.localTime
+                value: box.booking.localTime
                 valueStyle: Theme.contactValue
             }
             // The card check is heard within "Security with Credit Card".
@@ -59,8 +58,8 @@ ShadowedBox {
                     objectName: "cardCheckButton"
                     iconName: "check_circle"
                     iconSize: Theme.detailIconSize
-                    iconColor: box.details.cardSecured ? Theme.blueAccent : Theme.grey
-                    Accessible.name: box.details.cardSecured ? qsTr("Card secured") : qsTr("Card not secured")
+                    iconColor: box.booking.cardSecured ? Theme.blueAccent : Theme.grey
+                    Accessible.name: box.booking.cardSecured ? qsTr("Card secured") : qsTr("Card not secured")
                 }
             }
         }

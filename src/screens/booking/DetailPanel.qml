@@ -9,8 +9,7 @@ import Harrowlane
 Rectangle {
     id: panel
 
-    // The selected booking (a BookingData record).
-    required property var booking
+    required property SelectedBooking booking
 
     readonly property int contentInset: 30
 
@@ -57,7 +56,7 @@ Rectangle {
             ContactBox {
                 objectName: "contactBox"
                 width: content.width
-                details: panel.booking.stayDetails
+                booking: panel.booking
             }
             Item { width: 1; height: 16 }
             ApartmentBox {
