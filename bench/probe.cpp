@@ -25,6 +25,13 @@ qint64 Probe::nowNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+qint64 Probe::cpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
 qint64 Probe::processStartNs()
 {
     QFile file(QStringLiteral("/proc/self/stat"));
@@ -160,6 +167,17 @@ void Probe::spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void Probe::reportCpuShare(const QString &key, qint64 fromNs, qint64 toNs)
+{
+    const auto msFromNow = [](qint64 atNs) { return int(std::max<qint64>(0, (atNs - nowNs()) / 1'000'000)); };
+    qint64 cpuAtStart = 0;
+    QEventLoop loop;
+    QTimer::singleShot(msFromNow(fromNs), Qt::PreciseTimer, &loop, [&] { cpuAtStart = cpuNs(); });
+    QTimer::singleShot(msFromNow(toNs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    result(key, 100.0 * double(cpuNs() - cpuAtStart) / double(toNs - fromNs));
 }
 
 bool Probe::spinUntil(const std::function<bool()> &done, int timeoutMs)

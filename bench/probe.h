@@ -25,6 +25,9 @@ namespace Probe {
 // Nanoseconds on the clock the kernel stamps process starts with (CLOCK_BOOTTIME).
 qint64 nowNs();
 
+// The CPU time this process has used so far, all its threads together, in nanoseconds.
+qint64 cpuNs();
+
 // When this process was started, from /proc/self/stat, on the same clock (10 ms ticks).
 qint64 processStartNs();
 
@@ -80,6 +83,11 @@ void reportMemory();
 
 // Runs the event loop for `ms` milliseconds, without sleeping, so every frame is still drawn.
 void spin(int ms);
+
+// Reports, as `key`, the share of one core in percent that the process uses from `fromNs` to
+// `toNs` (on nowNs()'s clock, both ahead), running the event loop until then without waking it
+// for anything of its own.
+void reportCpuShare(const QString &key, qint64 fromNs, qint64 toNs);
 
 // Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs);

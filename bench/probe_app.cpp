@@ -159,6 +159,11 @@ int main(int argc, char *argv[])
         handedOver = Probe::nowNs();
         handOverMark = clock->mark();
     });
+    // What the splash costs while it only turns: from 1.5 s to 4.5 s after the first frame.
+    if (options.delayMs >= 4600) {
+        const qint64 first = clock->firstSwapNs();
+        Probe::reportCpuShare(QStringLiteral("splash_cpu_percent"), first + 1'500'000'000, first + 4'500'000'000);
+    }
     const qint64 shown = Probe::spinUntil([&] { return handOverMark > 0; }, options.delayMs + 30'000)
                              ? clock->waitForSwap(handOverMark, 30'000)
                              : 0;
@@ -176,6 +181,9 @@ int main(int argc, char *argv[])
     Probe::spinUntil([&] { return DeskItems::mainRouteAtRest(window); }, 10'000);
     Probe::spin(500);
     Probe::reportMemory();
+    // The main screen at rest costs nothing: two seconds without input.
+    const qint64 idleFrom = Probe::nowNs() + 500'000'000;
+    Probe::reportCpuShare(QStringLiteral("idle_cpu_percent"), idleFrom, idleFrom + 2'000'000'000);
 
     if (options.scenario == u"soak")
         return soak(window, *clock);

@@ -24,9 +24,14 @@ int main(int argc, char *argv[])
     if (!Probe::spinUntil([&] { return clock->swapCount() > 0; }, 30'000))
         return EXIT_FAILURE;
     Probe::reportFirstFrame(*clock, start);
+    // Idling as long as the desk's splash is measured, from 1.5 s to 4.5 s after the first frame.
+    const qint64 first = clock->firstSwapNs();
+    Probe::reportCpuShare(QStringLiteral("splash_cpu_percent"), first + 1'500'000'000, first + 4'500'000'000);
 
     Probe::spin(500);
     Probe::reportMemory();
+    const qint64 idleFrom = Probe::nowNs() + 500'000'000;
+    Probe::reportCpuShare(QStringLiteral("idle_cpu_percent"), idleFrom, idleFrom + 2'000'000'000);
 
     QQuickItem *area = DeskItems::findItem(window, QStringLiteral("tapArea"));
     if (!area)

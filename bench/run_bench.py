@@ -102,8 +102,9 @@ def main():
                         help="the build folder holding bench/bench-app and bench/bench-reference")
     parser.add_argument("--runs", type=int, default=10, help="measured runs of each, after one warm-up")
     parser.add_argument("--taps", type=int, default=30, help="card taps per run")
-    parser.add_argument("--delay", type=int, default=2000,
-                        help="the splash delay in the app's runs, in ms (the shipped app waits 5000)")
+    parser.add_argument("--delay", type=int, default=5000,
+                        help="the splash delay in the app's runs, in ms (the shipped one by default; "
+                             "below 4600 the splash's CPU is not measured)")
     parser.add_argument("--callgrind", action="store_true", help="also count instructions to the first frame")
     parser.add_argument("--no-soak", action="store_true", help="skip the soak run")
     parser.add_argument("--no-xvfb", action="store_true", help="skip the runs on a real X server")
@@ -120,12 +121,16 @@ def main():
 
     base_env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QSG_", "QML_"))}
     base_env.update({"LANG": "C.UTF-8", "TZ": "UTC"})
-    platforms = [("offscreen", dict(base_env, QT_QPA_PLATFORM="offscreen"))]
+    # Each platform runs the reference and the desk in one or more ways, alternating: as (subject,
+    # environment added for it). On an X server without a GPU the desk picks the software scene
+    # graph itself; "app-opengl" is the desk made to draw with OpenGL, as where there is a GPU.
+    platforms = [("offscreen", dict(base_env, QT_QPA_PLATFORM="offscreen"), [("app", {})])]
     xvfb = None
     if not args.no_xvfb:
         xvfb, display = start_xvfb()
         if xvfb:
-            platforms.append(("xcb", dict(base_env, QT_QPA_PLATFORM="xcb", DISPLAY=display)))
+            platforms.append(("xcb", dict(base_env, QT_QPA_PLATFORM="xcb", DISPLAY=display),
+                              [("app-opengl", {"QSG_RHI_BACKEND": "opengl"}), ("app", {})]))
         else:
             print("bench: no Xvfb, so no runs on a real X server", file=sys.stderr)
 
@@ -133,15 +138,16 @@ def main():
     backends = {}
     qt_version = ""
     try:
-        for platform, env in platforms:
+        for platform, env, ways in platforms:
             app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)]
             ref_cmd = [reference, "--taps", str(args.taps)]
+            subjects = [("reference", ref_cmd, {})] + [(way, app_cmd, extra) for way, extra in ways]
             for run in range(args.runs + 1):
-                for subject, command in (("reference", ref_cmd), ("app", app_cmd)):
-                    results, samples, infos, _ = run_probe(command, env, timeout=120)
+                for subject, command, extra in subjects:
+                    results, samples, infos, _ = run_probe(command, dict(env, **extra), timeout=180)
                     if run > 0:
                         data.add(platform, subject, results, samples)
-                    backends[platform] = infos.get("scene_graph", backends.get(platform, ""))
+                    backends[(platform, subject)] = infos.get("scene_graph", backends.get((platform, subject), ""))
                     qt_version = infos.get("qt_version", qt_version)
                 print(f"bench: {platform} run {run}/{args.runs} done", file=sys.stderr)
 
@@ -175,16 +181,33 @@ def main():
                      "target": target, "met": met})
 
     nan = float("nan")
-    for platform, _ in platforms:
-        label = f"{platform} ({backends.get(platform, '?')})"
+    # What each row compares, and against which targets: where there is a GPU (offscreen stands
+    # in for it, drawn in software as the reference is) the desk must cost no more than the
+    # reference; where there is none, the desk as it chooses to draw must cost far less than the
+    # reference drawn as such a machine draws it, with OpenGL on the software rasteriser.
+    comparisons = [("offscreen", "app", "gpu"), ("xcb", "app-opengl", "gpu"), ("xcb", "app", "no gpu")]
+    for platform, subject, kind in comparisons:
+        if not data.runs_of(platform, subject, "first_frame_ms"):
+            continue
+        backend = backends.get((platform, subject), "?")
+        label = f"{platform} ({backend})" if kind == "gpu" else f"{platform} (desk's choice: {backend})"
         ref_first = data.runs_of(platform, "reference", "first_frame_ms")
-        app_first = data.runs_of(platform, "app", "first_frame_ms")
+        app_first = data.runs_of(platform, subject, "first_frame_ms")
         r, a = statistics.median(ref_first), statistics.median(app_first)
-        row(label, "first frame, median", "ms", r, a, "<= 1.00", "yes" if a / r <= 1.0 else "no")
+        limit = 1.0 if kind == "gpu" else 0.5
+        row(label, "first frame, median", "ms", r, a, f"<= {limit:.2f}", "yes" if a / r <= limit else "no")
         row(label, "first frame, p95", "ms", percentile(ref_first, 95), percentile(app_first, 95), "", "")
 
-        hand = data.runs_of(platform, "app", "handover_ms")
-        late = data.runs_of(platform, "app", "handover_late_ms")
+        splash = data.runs_of(platform, subject, "splash_cpu_percent")
+        if splash:
+            s_med = statistics.median(splash)
+            ref_splash = statistics.median(data.runs_of(platform, "reference", "splash_cpu_percent"))
+            row(label, "CPU during the splash, 1.5 s to 4.5 s (reference idling), median", "% of a core",
+                ref_splash, s_med, "<= 10 %" if kind == "no gpu" else "",
+                ("yes" if s_med <= 10 else "no") if kind == "no gpu" else "", ratio=False)
+
+        hand = data.runs_of(platform, subject, "handover_ms")
+        late = data.runs_of(platform, subject, "handover_late_ms")
         hm, hp = statistics.median(hand), percentile(hand, 95)
         row(label, "hand-over, median", "ms", nan, hm, "<= 2 frames",
             "yes" if hm <= 2 * FRAME_MS else "no", ratio=False)
@@ -194,12 +217,12 @@ def main():
         row(label, f"hand-over moment after {args.delay / 1000:.3f} s from the first frame, median", "ms", nan,
             statistics.median(late), ">= 0", "yes" if min(late) >= 0 else "no", ratio=False)
         row(label, "hand-over moment, worst", "ms", nan, max(late, key=abs), "", "", ratio=False)
-        made = data.runs_of(platform, "app", "desk_made_ms")
+        made = data.runs_of(platform, subject, "desk_made_ms")
         row(label, "main route made behind the splash, after the first frame, median", "ms", nan,
             statistics.median(made), "", "", ratio=False)
 
         ref_sel = data.samples_of(platform, "reference", "select_ms")
-        app_sel = data.samples_of(platform, "app", "select_ms")
+        app_sel = data.samples_of(platform, subject, "select_ms")
         r, a = statistics.median(ref_sel), statistics.median(app_sel)
         row(label, f"selection, median of {len(app_sel)} taps", "ms", r, a, "<= 1.5",
             "yes" if a / r <= 1.5 else "no")
@@ -208,9 +231,19 @@ def main():
 
         for key, name in (("rss_kib", "RSS"), ("pss_kib", "PSS")):
             r = statistics.median(data.runs_of(platform, "reference", key)) / 1024
-            a = statistics.median(data.runs_of(platform, "app", key)) / 1024
-            row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.25 (1.15)",
-                "yes" if a / r <= 1.15 else "yes (1.25)" if a / r <= 1.25 else "no")
+            a = statistics.median(data.runs_of(platform, subject, key)) / 1024
+            if kind == "gpu":
+                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.25 (1.15)",
+                    "yes" if a / r <= 1.15 else "yes (1.25)" if a / r <= 1.25 else "no")
+            else:
+                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 0.60", "yes" if a / r <= 0.6 else "no")
+
+        idle = data.runs_of(platform, subject, "idle_cpu_percent")
+        if idle:
+            worst = max(idle)
+            ref_idle = max(data.runs_of(platform, "reference", "idle_cpu_percent"))
+            row(label, "CPU with the main screen idle for 2 s, worst run", "% of a core", ref_idle, worst,
+                "0 (< 0.1)", "yes" if worst < 0.1 else "no", ratio=False)
 
     growth = data.runs_of("offscreen", "app", "soak_rss_growth_kib")
     if growth:
@@ -230,6 +263,8 @@ def main():
     def fmt(value, digits=1):
         if value != value:  # NaN
             return "–"
+        if 0 < abs(value) < 1:
+            digits = max(digits, 2)
         return f"{value:,.{digits}f}"
 
     with open(csv_path, "w", newline="") as out:
