@@ -113,18 +113,12 @@ menu_entries() {
 }
 # Selects the booking card whose middle is at y by a click at x; the card's right edge is at
 # `edge`, and `rest_x,rest_y` hovers nothing. The card must turn from white to grey, and the one
-# selected before (middle at `previous`) from grey to white. With "again", a first click that
-# changed nothing in 5 seconds may be followed by a second.
+# selected before (middle at `previous`) from grey to white.
 select_card() {
-  local x=$1 y=$2 edge=$3 previous=$4 rest_x=$5 rest_y=$6 again=${7:-}
+  local x=$1 y=$2 edge=$3 previous=$4 rest_x=$5 rest_y=$6
   alike "$(look "$((edge - 4)),$y")" "$white" || fail "the card at y $y is not an unselected booking card"
   click "$x" "$y"
   rest "$rest_x" "$rest_y"
-  if [ -n "$again" ] && ! (await $((edge - 4)) "$y" "$grey" "" 5 >/dev/null); then
-    echo "the first tap after the drawer closed was lost; tapping again"
-    click "$x" "$y"
-    rest "$rest_x" "$rest_y"
-  fi
   await $((edge - 4)) "$y" "$grey" "the booking card clicked at $x,$y is selected"
   await $((edge - 4)) "$previous" "$white" "the booking card selected before is no longer"
 }
@@ -188,19 +182,22 @@ drawer_entries=$(menu_entries 720)
   || fail "the drawer's entries lie at $(echo $drawer_entries), the column's at $(echo $column_entries)"
 for y in $(sed -n '2,4p' <<<"$drawer_entries"); do click 100 "$y"; done
 alike "$(look 300,560)" "$navy" || fail "the drawer closed when its entries were tapped"
+# Escape, and at once a tap on a booking card that the closing drawer still covers with one of
+# its entries: the tap is the card's.
+alike "$(look 200,"$(card_middle 1)")" "$navy" || fail "the drawer does not cover the booking card tapped after Escape"
 xdotool key Escape
+click 200 "$(card_middle 1)"
+rest 385 400
 await 5 560 "$white" "the drawer closed by Escape"
-# Until the scrim has quite gone the closing drawer still takes a tap on the desk for itself. Far
-# lighter than the navy, the panel's grey keeps its exact value under the software renderer.
-await 990 560 exactly "$panel" "the drawer closed by Escape"
-# Under the sanitizers the first tap on the desk right after the drawer has closed is now and then
-# lost (about one session in seven); only that tap may be repeated.
-previous=$(card_middle 0)
-again=again
-for card in 1 3 0; do
-  select_card 200 "$(card_middle $card)" 375 "$previous" 385 400 $again
+# The colours below are read once the scrim has quite gone. Far lighter than the navy, the panel's
+# grey keeps its exact value under the software renderer.
+await 990 560 exactly "$panel" "the scrim gone after Escape"
+await 371 "$(card_middle 1)" "$grey" "the booking card tapped as the drawer closed is selected"
+await 371 "$(card_middle 0)" "$white" "the booking card selected before is no longer"
+previous=$(card_middle 1)
+for card in 3 0; do
+  select_card 200 "$(card_middle $card)" 375 "$previous" 385 400
   previous=$(card_middle $card)
-  again=""
 done
 
 # Large (2400 x 1300): the column is back; the list spans x 400 to 1150.

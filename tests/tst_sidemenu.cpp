@@ -5,6 +5,7 @@
 #include "models/signedinuser.h"
 #include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
+#include "steppedanimationclock.h"
 #include "theme/theme.h"
 #include "theme/tintedsvgprovider.h"
 
@@ -51,6 +52,12 @@ class TestSideMenu : public QObject
 {
     Q_OBJECT
 
+public:
+    // How the user sends the drawer away.
+    enum class Closing { Escape, ScrimTap, Drag };
+    Q_ENUM(Closing)
+
+private:
     static const inline QStringList titles{u"Dashbord"_s, u"Bookings"_s, u"Appointments"_s, u"View Listings"_s,
                                            u"Store"_s, u"Notification"_s, u"Accounts"_s, u"Settings"_s};
 
@@ -72,10 +79,17 @@ class TestSideMenu : public QObject
     {
         return fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
     }
+    // Opens the drawer with the list's menu button and waits until it has quite opened.
     static void openDrawer(QmlFixture &fixture)
     {
         fixture.click(fixture.find(u"menuButton"_s));
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
+        QTRY_VERIFY(drawerOf(fixture)->property("opened").toBool());
+    }
+    // A point inside a booking card that no text or picture covers: just above its bottom rule.
+    static QPointF cardBackground(QQuickItem *card)
+    {
+        return card->mapToScene({card->width() - 4, card->height() - 4});
     }
 
 private Q_SLOTS:
@@ -223,6 +237,139 @@ private Q_SLOTS:
         QCOMPARE(requested.filter(u"menu_"_s).size(), requested.size());
         QVERIFY(requested.size() >= 7);
         QVERIFY(requested.filter(u"menu_tran.svg"_s).isEmpty());
+    }
+
+    void tapWhileTheDrawerCloses_data()
+    {
+        QTest::addColumn<Closing>("closing");
+        QTest::addColumn<bool>("midway");
+        QTest::addRow("Escape, a tap at once") << Closing::Escape << false;
+        QTest::addRow("Escape, a tap midway") << Closing::Escape << true;
+        QTest::addRow("a tap on the scrim, a tap at once") << Closing::ScrimTap << false;
+        QTest::addRow("a tap on the scrim, a tap midway") << Closing::ScrimTap << true;
+        QTest::addRow("a drag, a tap at once") << Closing::Drag << false;
+        QTest::addRow("a drag, a tap midway") << Closing::Drag << true;
+    }
+
+    // Once the drawer begins to close, a tap goes to the page beneath it: the booking card under
+    // the pointer is selected, and the restricted menu entry that still slides over the card
+    // takes nothing.
+    void tapWhileTheDrawerCloses()
+    {
+        QFETCH(Closing, closing);
+        QFETCH(bool, midway);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        openDrawer(fixture);
+        QObject *drawer = drawerOf(fixture);
+        QQuickWindow *window = fixture.window();
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
+        QQuickItem *card = fixture.find(u"bookingCard1"_s);
+        const QPoint tap = card->mapToScene({card->width() / 2, card->height() / 2}).toPoint();
+        // Under the open drawer the card's middle lies beneath a restricted entry.
+        const QList<QQuickItem *> shown = entries(fixture);
+        const auto over = std::find_if(shown.begin(), shown.end(), [&](QQuickItem *entry) {
+            return entry->mapRectToScene(entry->boundingRect()).contains(tap);
+        });
+        QVERIFY(over != shown.end());
+        QVERIFY(titleOf(*over) != u"Bookings");
+        QCOMPARE(controller->selectedPosition(), 0);
+        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
+        QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+
+        std::optional<SteppedAnimationClock> clock(std::in_place);
+        switch (closing) {
+        case Closing::Escape:
+            QTest::keyClick(window, Qt::Key_Escape);
+            break;
+        case Closing::ScrimTap:
+            QTest::mouseClick(window, Qt::LeftButton, {}, {900, 400});
+            break;
+        case Closing::Drag:
+            // Grabbed by its surface and pulled most of the way towards the left edge.
+            QTest::mousePress(window, Qt::LeftButton, {}, {280, 650});
+            for (int x = 260; x >= 60; x -= 20)
+                QTest::mouseMove(window, {x, 650});
+            QTest::mouseRelease(window, Qt::LeftButton, {}, {60, 650});
+            break;
+        }
+        // The drawer is on its way out; its surface, or its scrim, still lies over the card.
+        QVERIFY(!drawer->property("opened").toBool());
+        const qreal from = drawer->property("position").toReal();
+        QVERIFY(from > 0.2);
+        // Midway: it has slid half the way it had left to go. Between frames the window handles
+        // what is pending, as it does on screen.
+        for (int frame = 0; midway && frame < 60 && drawer->property("position").toReal() > from / 2; ++frame) {
+            QCoreApplication::processEvents();
+            clock->step();
+        }
+        const qreal position = drawer->property("position").toReal();
+        QVERIFY(position > 0);
+        QVERIFY(!midway || position <= from / 2);
+        // As the tap lands the user still sees the drawer's navy surface sliding out and its scrim
+        // darkening the desk.
+        const QImage during = fixture.grab();
+        QCOMPARE(QmlFixture::pixel(during, {position * Theme::drawerWidth() - 10, 700}), Theme::navy());
+        const QPointF desk(990, 560);
+        const int dimmed = QmlFixture::pixel(during, desk).lightness();
+        QTest::mouseClick(window, Qt::LeftButton, {}, tap);
+        QCOMPARE(requested.count(), 0);
+        QCOMPARE(controller->selectedPosition(), 1);
+
+        // Once the drawer and its scrim have gone, the card shows as the selected one.
+        clock.reset();
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        fixture.hover({window->width() - 5.0, 5.0});
+        QTRY_VERIFY(!card->property("hovered").toBool() && !card->property("down").toBool());
+        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), cardBackground(card)), Theme::highlightGrey());
+        const QImage after = fixture.grab();
+        QCOMPARE(QmlFixture::pixel(after, cardBackground(fixture.find(u"bookingCard0"_s))), Theme::white());
+        QVERIFY2(dimmed < QmlFixture::pixel(after, desk).lightness() - 10, qPrintable(QString::number(dimmed)));
+    }
+
+    // The tap on the scrim that sends the drawer away is the drawer's alone: the booking card
+    // beneath the scrim is not selected by it.
+    void scrimTapOnlyClosesTheDrawer()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        openDrawer(fixture);
+        QObject *drawer = drawerOf(fixture);
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
+        QQuickItem *card = fixture.find(u"bookingCard1"_s);
+        // Right of the drawer, on the scrim over the card.
+        const QPointF onScrim(Theme::drawerWidth() + 20, card->mapToScene({0, card->height() / 2}).y());
+        QVERIFY(card->mapRectToScene(card->boundingRect()).contains(onScrim));
+
+        QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, onScrim.toPoint());
+        QVERIFY(!drawer->property("opened").toBool());
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        QCOMPARE(controller->selectedPosition(), 0);
+    }
+
+    // Called back by the menu button while it closes, the drawer is the user's again: it opens
+    // in full and its entries answer a tap.
+    void calledBackWhileClosing()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        openDrawer(fixture);
+        QObject *drawer = drawerOf(fixture);
+        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
+        QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+
+        QTest::keyClick(fixture.window(), Qt::Key_Escape);
+        QVERIFY(!drawer->property("opened").toBool());
+        // The menu button lies under the drawer that is on its way out.
+        QQuickItem *menuButton = fixture.find(u"menuButton"_s);
+        QVERIFY(menuButton->mapToScene({menuButton->width(), 0}).x() < Theme::drawerWidth());
+        fixture.click(menuButton);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QCOMPARE(drawer->property("position").toReal(), 1.0);
+
+        fixture.click(entries(fixture).at(2));
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(drawer->property("opened").toBool());
     }
 
     // Quick taps queue one notice each; they are shown one after another.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
 #include "qmlfixture.h"
+#include "steppedanimationclock.h"
 #include "splash/foldingcube.h"
 #include "splash/handover.h"
 #include "splash/nextframe.h"
 #include "splash/routepreparation.h"
 #include "theme/theme.h"
 
-#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlComponent>
@@ -53,23 +53,6 @@ class TestSplash : public QObject
     static constexpr int takenAwayDelay = 1500;
     // For tests about the splash itself: the hand-over stays pending until the process ends.
     static constexpr int neverDuringTheTest = 3'600'000;
-
-    // Time as animations see it, moved on only by the test: installed for its life.
-    class SteppedAnimationClock : public QAnimationDriver
-    {
-    public:
-        SteppedAnimationClock() { install(); }
-        ~SteppedAnimationClock() override { uninstall(); }
-        qint64 elapsed() const override { return m_elapsed; }
-        void step(int milliseconds)
-        {
-            m_elapsed += milliseconds;
-            advance();
-        }
-
-    private:
-        qint64 m_elapsed = 0;
-    };
 
     static ExpectedMessages::Pattern abandoned()
     {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -24,9 +25,18 @@ Drawer {
         value: qsTr("Menu")
     }
 
-    // The Material scrim darkens the page behind the drawer.
+    // From the moment it begins to close until it has gone, the drawer takes no input: a press
+    // lands on the page beneath, however much of the drawer and its scrim still shows.
+    readonly property bool closing: exit?.running ?? false
+    enabled: !closing
+
+    // The Material scrim darkens the page behind the drawer; on the drawer's way out it covers
+    // nothing a press could land on.
     T.Overlay.modal: Rectangle {
+        readonly property Item noArea: Item {}
+
         color: Theme.black54
+        containmentMask: drawer.closing ? noArea : null
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
 
