@@ -242,7 +242,7 @@ private Q_SLOTS:
     }
 
     // Thumbnails are scaled down into their share of the card and 38 high, never enlarged, and
-    // decoded at that size: what is kept of each is no larger than what is shown.
+    // decoded at that size: what is kept of each is what is shown.
     void thumbnails_data()
     {
         QTest::addColumn<QSizeF>("window");
@@ -272,10 +272,9 @@ private Q_SLOTS:
             const qreal paintedHeight = image->property("paintedHeight").toReal();
             QVERIFY2(qAbs(paintedWidth - paintedHeight * natural.width() / natural.height()) <= 1,
                      qPrintable(u"painted %1 x %2"_s.arg(paintedWidth).arg(paintedHeight)));
-            // Decoded no larger than it takes to cover its box, not at its stored size.
-            const qreal aspect = qreal(natural.width()) / natural.height();
-            QVERIFY(image->implicitWidth() <= std::ceil(std::max(share, 38 * aspect)));
-            QVERIFY(image->implicitHeight() <= std::ceil(std::max(38.0, share / aspect)));
+            // Decoded at the size it is drawn, to the pixel.
+            QVERIFY(image->implicitWidth() <= std::ceil(share));
+            QVERIFY(image->implicitHeight() <= 38);
         }
     }
 };

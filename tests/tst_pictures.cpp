@@ -77,6 +77,20 @@ private Q_SLOTS:
         QCOMPARE(imageFormatPlugins(), QStringList());
     }
 
+    // The desk itself, with every picture shown, has none of them loaded either.
+    void deskShowsPicturesWithoutImageFormatPlugins()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        for (const QString &name : {u"apartmentPicture"_s, u"logo"_s, u"thumbnail"_s}) {
+            const QList<QObject *> pictures = fixture.findAllInWindow(name);
+            QVERIFY(!pictures.isEmpty());
+            for (QObject *picture : pictures)
+                QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        }
+        QCOMPARE(imageFormatPlugins(), QStringList());
+    }
+
     void decodedSize_data()
     {
         QTest::addColumn<QSize>("natural");

@@ -82,6 +82,14 @@ class TestSplash : public QObject
         return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
     }
 
+    // The console lines of a splash picture that is not there: the desk's, then the view's.
+    static void ignoreMissingPicture()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture not found: :/assets/img/missing.png"_s));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"Failed to get image from provider: image://pictures/assets/img/missing.png"_s));
+    }
+
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
@@ -357,14 +365,14 @@ private Q_SLOTS:
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
     void missingPicture()
     {
-        const QUrl picture(u"qrc:/assets/img/bg.png"_s);
-        const QUrl missing(u"qrc:/assets/img/missing.png"_s);
+        const QUrl picture(u"image://pictures/assets/img/bg.png"_s);
+        const QUrl missing(u"image://pictures/assets/img/missing.png"_s);
         {
             // Looked at while it stays.
             HandOver::setDelayForTesting(neverDuringTheTest);
             QmlFixture fixture;
             fixture.redirectUrl(picture, missing);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+            ignoreMissingPicture();
             QVERIFY(fixture.showApp({1100, 720}));
             const QImage frame = fixture.grab();
             QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
@@ -374,7 +382,7 @@ private Q_SLOTS:
         HandOver::setDelayForTesting(shortDelay);
         QmlFixture fixture;
         fixture.redirectUrl(picture, missing);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+        ignoreMissingPicture();
         QVERIFY(fixture.startApp({1100, 720}));
         QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
     }

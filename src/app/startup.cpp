@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "bundlediconengine.h"
+#include "pictureprovider.h"
 #include "routepreparation.h"
 #include "signedinuser.h"
 #include "theme.h"
@@ -58,10 +60,12 @@ void Startup::configureApplication()
 
 QIcon Startup::applicationIcon()
 {
-    QIcon icon;
+    // Each size is decoded only when the window system asks for it.
+    auto *icon = new BundledIconEngine;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size), QSize(size, size));
-    return icon;
+        icon->addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size),
+                      QSize(size, size), QIcon::Normal, QIcon::Off);
+    return QIcon(icon);
 }
 
 void Startup::registerTypefaces(const QStringList &files)
@@ -87,6 +91,7 @@ TintedSvgProvider *Startup::configureEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto *provider = new TintedSvgProvider;
     engine.addImageProvider(QString(TintedSvgProvider::providerId), provider);
+    engine.addImageProvider(QString(PictureProvider::providerId), new PictureProvider);
     return provider;
 }
 

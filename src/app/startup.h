@@ -38,7 +38,8 @@ void registerTypefaces(const QStringList &files = TypefaceService::bundledFonts(
 // The desktop window's icon, caption and minimum size, as the desk asks for them.
 void requestWindowSetup(WindowService &service);
 
-// Per engine: the module import path and the tinted-icon image provider (owned by the engine).
+// Per engine: the module import path and the image providers for tinted icons and for pictures
+// (owned by the engine).
 TintedSvgProvider *configureEngine(QQmlEngine &engine);
 
 // The app root.

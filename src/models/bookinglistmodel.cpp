@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bookinglistmodel.h"
 
+#include "pictureprovider.h"
+
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -61,5 +63,5 @@ BookingData BookingListModel::details(int index) const
 
 QUrl BookingListModel::assetUrl(const QString &assetPath)
 {
-    return QUrl(QStringLiteral("qrc:/") + assetPath);
+    return PictureProvider::url(assetPath);
 }

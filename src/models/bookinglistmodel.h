@@ -33,6 +33,6 @@ public:
     // The booking at `index`; outside the list it raises a RangeError in the calling script.
     Q_INVOKABLE BookingData details(int index) const;
 
-    // The URL under which an asset path such as "assets/img/up1.png" is bundled.
+    // The image URL of the picture at an asset path such as "assets/img/up1.png".
     static QUrl assetUrl(const QString &assetPath);
 };
