@@ -123,7 +123,7 @@ private Q_SLOTS:
         const QModelIndex last = model.index(4, 0);
         QCOMPARE(last.data(BookingListModel::BookingNumberRole).toString(), u"F1A178");
         QCOMPARE(last.data(BookingListModel::FlaggedRole).toBool(), true);
-        QCOMPARE(last.data(BookingListModel::ImageSourceRole).toUrl(), QUrl(u"qrc:/assets/img/up5.png"_s));
+        QCOMPARE(last.data(BookingListModel::ImageSourceRole).toUrl(), QUrl(u"image://pictures/assets/img/up5.png"_s));
         QCOMPARE(model.roleNames().value(BookingListModel::MovingDateRole), "movingDate");
         // Every thumbnail the model names is bundled.
         for (int row = 0; row < model.rowCount(); ++row) {

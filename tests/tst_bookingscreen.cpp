@@ -3,9 +3,12 @@
 #include "qmlfixture.h"
 #include "theme/theme.h"
 
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -238,24 +241,40 @@ private Q_SLOTS:
         QCOMPARE(send->mapToScene({send->width(), 0}).x(), field->mapToScene({field->width(), 0}).x() - 8);
     }
 
-    // Thumbnails are scaled down into their 38-high box, never enlarged.
+    // Thumbnails are scaled down into their share of the card and 38 high, never enlarged, and
+    // decoded at that size: what is kept of each is what is shown.
+    void thumbnails_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addRow("wide window, the height binds") << QSizeF(1920, 1080);
+        QTest::addRow("usual window, the share's width binds") << QSizeF(1280, 720);
+    }
+
     void thumbnails()
     {
+        QFETCH(QSizeF, window);
         QmlFixture fixture;
-        QVERIFY(fixture.showMainScreen({1920, 1080}));
+        QVERIFY(fixture.showMainScreen(window));
         for (int i = 0; i < 5; ++i) {
-            const auto images = card(fixture, i)->findChildren<QQuickItem *>();
-            QQuickItem *image = nullptr;
-            for (QQuickItem *item : images)
-                if (item->inherits("QQuickImage"))
-                    image = item;
+            auto *image = card(fixture, i)->findChild<QQuickItem *>(u"thumbnail"_s);
             QVERIFY(image);
-            const QSizeF natural = image->property("sourceSize").toSizeF();
+            QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+            const QSize natural = QImageReader(u":"_s + image->property("source").toUrl().path()).size();
+            QVERIFY(!natural.isEmpty());
+            const qreal share = image->parentItem()->width();
             QVERIFY(image->height() <= 38);
+            QVERIFY(image->width() <= share);
             QVERIFY(image->width() <= natural.width());
             QVERIFY(image->height() <= natural.height());
-            QCOMPARE(image->property("paintedWidth").toReal() / image->property("paintedHeight").toReal(),
-                     natural.width() / natural.height());
+            // Fills its box along the side that binds.
+            QVERIFY(qAbs(image->width() - share) < 1 || qAbs(image->height() - 38) < 1);
+            const qreal paintedWidth = image->property("paintedWidth").toReal();
+            const qreal paintedHeight = image->property("paintedHeight").toReal();
+            QVERIFY2(qAbs(paintedWidth - paintedHeight * natural.width() / natural.height()) <= 1,
+                     qPrintable(u"painted %1 x %2"_s.arg(paintedWidth).arg(paintedHeight)));
+            // Decoded at the size it is drawn, to the pixel.
+            QVERIFY(image->implicitWidth() <= std::ceil(share));
+            QVERIFY(image->implicitHeight() <= 38);
         }
     }
 };

@@ -117,6 +117,8 @@ private Q_SLOTS:
         QCOMPARE(picture->width(), box->width() * 2 / 11);
         QCOMPARE(picture->property("paintedHeight").toReal(), 170.0);
         QCOMPARE(picture->property("paintedWidth").toReal(), box->width() * 2 / 11);
+        // Decoded at the box's height, not at its stored 600 x 400.
+        QCOMPARE(picture->implicitHeight(), 170.0);
         // The terms fit inside the box.
         auto *deposit = fixture.find(u"securityDeposit"_s);
         QVERIFY(deposit->mapToItem(box, {0, deposit->height()}).y() <= 170);

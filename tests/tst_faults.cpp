@@ -4,6 +4,7 @@
 #include "expectedmessages.h"
 #include "qmlfixture.h"
 #include "splash/handover.h"
+#include "theme/pictureprovider.h"
 #include "theme/theme.h"
 #include "theme/tintedsvgprovider.h"
 
@@ -114,26 +115,17 @@ private Q_SLOTS:
         QFETCH(QString, shownIn);
         QFETCH(QColor, background);
 
-        QTemporaryDir dir;
-        QUrl replacement = QUrl(u"qrc:/assets/img/missing-"_s + picture);
-        if (corrupt) {
-            // The first bytes of the real file: a picture cut short.
-            QFile original(u":/assets/img/"_s + picture);
-            QVERIFY(original.open(QIODevice::ReadOnly));
-            QFile cut(dir.filePath(picture));
-            QVERIFY(cut.open(QIODevice::WriteOnly));
-            cut.write(original.read(120));
-            cut.close();
-            replacement = QUrl::fromLocalFile(cut.fileName());
-        }
-        const QString reason = corrupt ? u"Error decoding"_s : u"Cannot open"_s;
-        ExpectedMessages console({{QString(), QRegularExpression(u"QML \\w*Image: "_s + reason + u": "_s
-                                                                + QRegularExpression::escape(replacement.toString()))}});
+        // A picture cut short: the first bytes of the apartment picture.
+        const QString replacement = corrupt ? u"tests/faults/truncated.png"_s : u"assets/img/missing-"_s + picture;
+        const QString reason = corrupt ? u"picture could not be decoded"_s : u"picture not found"_s;
+        ExpectedMessages console({{QString(), QRegularExpression(u"QML \\w*Image: Failed to get image from provider: "_s
+                                                                + QRegularExpression::escape(PictureProvider::url(replacement).toString()))},
+                                  {u"harrowlane.pictures"_s, QRegularExpression(reason + u".*"_s + QRegularExpression::escape(replacement))}});
 
         QmlFixture fixture;
-        fixture.redirectUrl(QUrl(u"qrc:/assets/img/"_s + picture), replacement);
+        fixture.redirectUrl(PictureProvider::url(u"assets/img/"_s + picture), PictureProvider::url(replacement));
         QVERIFY(fixture.showMainScreen({1280, 720}));
-        QVERIFY2(console.count(0) > 0, "the fault is reported on the console");
+        QVERIFY2(console.count(0) > 0 && console.count(1) > 0, "the fault is reported on the console");
         verifyOnlyTheDeskIsShown(fixture);
         QCOMPARE(mainScreenAsShown(fixture), m_usual);
         if (shownIn.isEmpty())

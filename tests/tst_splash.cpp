@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
 #include "qmlfixture.h"
-#include "steppedanimationclock.h"
 #include "splash/foldingcube.h"
 #include "splash/handover.h"
 #include "splash/nextframe.h"
 #include "splash/routepreparation.h"
+#include "steppedanimationclock.h"
 #include "theme/theme.h"
 
 #include <QElapsedTimer>
@@ -64,6 +64,14 @@ class TestSplash : public QObject
     static QQuickItem *currentPage(QmlFixture &fixture)
     {
         return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
+    }
+
+    // The console lines of a splash picture that is not there: the desk's, then the view's.
+    static void ignoreMissingPicture()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture not found: :/assets/img/missing.png"_s));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"Failed to get image from provider: image://pictures/assets/img/missing.png"_s));
     }
 
 private Q_SLOTS:
@@ -332,13 +340,13 @@ private Q_SLOTS:
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
     void missingPicture()
     {
-        const QUrl picture(u"qrc:/assets/img/bg.png"_s);
-        const QUrl missing(u"qrc:/assets/img/missing.png"_s);
+        const QUrl picture(u"image://pictures/assets/img/bg.png"_s);
+        const QUrl missing(u"image://pictures/assets/img/missing.png"_s);
         {
             // Looked at while it stays.
             QmlFixture fixture(QmlFixture::handingOverAfter(neverDuringTheTest));
             fixture.redirectUrl(picture, missing);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+            ignoreMissingPicture();
             QVERIFY(fixture.showApp({1100, 720}));
             const QImage frame = fixture.grab();
             QCOMPARE(QmlFixture::pixel(frame, {10, 10}), Theme::white());
@@ -347,7 +355,7 @@ private Q_SLOTS:
         }
         QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         fixture.redirectUrl(picture, missing);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Cannot open: qrc:/assets/img/missing.png"_s));
+        ignoreMissingPicture();
         QVERIFY(fixture.startApp({1100, 720}));
         QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the app's PNG pictures and icon sizes from their hand-drawn SVG sources.
+# Renders the app's PNG pictures and icon sizes from their hand-drawn SVG sources, and the icon
+# font the desk bundles from the whole Material Icons font.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -8,6 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 missing=()
 command -v rsvg-convert >/dev/null 2>&1 || missing+=(librsvg2-bin)
 command -v optipng >/dev/null 2>&1 || missing+=(optipng)
+command -v pyftsubset >/dev/null 2>&1 || missing+=(fonttools)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -45,3 +47,9 @@ icon=dist/linux/icons
 for n in 16 24 32 48 64 128 256; do
   render "$icon/harrowlane-desk.svg" "$icon/hicolor/${n}x${n}/apps/harrowlane-desk.png" "$n" "$n"
 done
+
+# The desk shows a handful of icon glyphs, the ones src/theme/materialicons.cpp names: it bundles
+# the icon font with those alone, the rest of the font's 2,000 glyphs left out.
+codepoints=$(grep -o '0x[0-9a-f]\{4\}' "$root/src/theme/materialicons.cpp" | sed 's/^0x/U+/' | paste -sd, -)
+pyftsubset "$root/assets/fonts/src/MaterialIcons-Regular.ttf" --unicodes="$codepoints" \
+  --output-file="$root/assets/fonts/MaterialIcons-Regular.ttf"

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/desk.h"
 
+#include "app/bundlediconengine.h"
 #include "app/rendererchoice.h"
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
 #include "models/signedinuser.h"
 #include "splash/nextframe.h"
 #include "splash/routepreparation.h"
+#include "theme/pictureprovider.h"
 #include "theme/theme.h"
 #include "theme/tintedsvgprovider.h"
 
@@ -45,6 +47,7 @@ Desk::Desk(Options options)
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QString(TintedSvgProvider::providerId), new TintedSvgProvider);
+    m_engine->addImageProvider(QString(PictureProvider::providerId), new PictureProvider);
 }
 
 Desk::~Desk() = default;
@@ -102,10 +105,12 @@ void Desk::configureApplication()
 
 QIcon Desk::applicationIcon()
 {
-    QIcon icon;
+    // Each size is decoded only when the window system asks for it.
+    auto *icon = new BundledIconEngine;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size), QSize(size, size));
-    return icon;
+        icon->addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size),
+                      QSize(size, size), QIcon::Normal, QIcon::Off);
+    return QIcon(icon);
 }
 
 void Desk::registerTypefaces(const QStringList &files)

@@ -13,7 +13,6 @@ QStringList TypefaceService::bundledFonts()
         QStringLiteral(":/assets/fonts/Poppins-Light.ttf"),
         QStringLiteral(":/assets/fonts/Poppins-Regular.ttf"),
         QStringLiteral(":/assets/fonts/Poppins-Medium.ttf"),
-        QStringLiteral(":/assets/fonts/Poppins-SemiBold.ttf"),
         QStringLiteral(":/assets/fonts/Poppins-Bold.ttf"),
         QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"),
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "models/bookinglistmodel.h"
 
+#include "theme/pictureprovider.h"
 #include <QUrl>
 
 
@@ -48,5 +49,5 @@ QHash<int, QByteArray> BookingListModel::roleNames() const
 
 QUrl BookingListModel::assetUrl(const QString &assetPath)
 {
-    return QUrl(QStringLiteral("qrc:/") + assetPath);
+    return PictureProvider::url(assetPath);
 }

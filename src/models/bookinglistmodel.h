@@ -29,6 +29,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The URL under which an asset path such as "assets/img/up1.png" is bundled.
+    // The image URL of the picture at an asset path such as "assets/img/up1.png".
     static QUrl assetUrl(const QString &assetPath);
 };

@@ -22,7 +22,7 @@ Item {
     Image {
         objectName: "splashPicture"
         anchors.fill: parent
-        source: "qrc:/assets/img/bg.png"
+        source: "image://pictures/assets/img/bg.png"
         fillMode: Image.PreserveAspectCrop
         cache: false
         Accessible.ignored: true

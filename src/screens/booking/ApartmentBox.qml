@@ -11,13 +11,14 @@ ShadowedBox {
     height: 170
     color: Theme.highlightGrey
 
-    // Two shares of eleven: the picture, stretched to fill its share.
+    // Two shares of eleven: the picture, stretched to fill its share; decoded at the box's height.
     Image {
         id: picture
         objectName: "apartmentPicture"
         width: box.width * 2 / 11
         height: box.height
-        source: "qrc:/assets/img/header.png"
+        source: "image://pictures/assets/img/header.png"
+        sourceSize.height: height
         fillMode: Image.Stretch
         Accessible.ignored: true
     }

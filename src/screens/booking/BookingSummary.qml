@@ -16,7 +16,8 @@ Item {
 
     implicitHeight: Math.max(thumbnailBox.height, details.implicitHeight)
 
-    // The first of nine shares: the thumbnail, scaled down to 38 high, never enlarged.
+    // The first of nine shares: the thumbnail, scaled down to fit the share and 38 high, never
+    // enlarged, and decoded at the size it is drawn.
     Item {
         id: thumbnailBox
         width: parent.width / 9
@@ -28,6 +29,8 @@ Item {
             width: Math.min(parent.width, implicitWidth)
             height: Math.min(parent.height, implicitHeight)
             source: summary.imageSource
+            sourceSize.width: Math.ceil(thumbnailBox.width)
+            sourceSize.height: thumbnailBox.height
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }

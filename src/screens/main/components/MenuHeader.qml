@@ -26,10 +26,12 @@ Item {
             Image {
                 objectName: "logo"
                 anchors.centerIn: parent
-                // Scaled down to the badge's 50 × 50, never enlarged.
+                // Scaled down to the badge's 50 × 50, never enlarged, and decoded at that size.
                 width: Math.min(50, implicitWidth)
                 height: Math.min(50, implicitHeight)
-                source: "qrc:/assets/img/logo.png"
+                source: "image://pictures/assets/img/logo.png"
+                sourceSize.width: 50
+                sourceSize.height: 50
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }

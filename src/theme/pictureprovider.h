@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QUrl>
+
+// Serves the desk's bundled pictures (PNG files under qrc:/), decoded at the size a view draws
+// them rather than at the size they are stored: a view asks for that size with the image's
+// sourceSize, and the picture is scaled down to it, keeping its proportions, never enlarged.
+// The pictures are read with the PNG reader built into Qt: a picture loaded by file URL would
+// first have every installed image-format plugin loaded and kept for the rest of the run.
+//
+// Image ids are asset paths, e.g. "image://pictures/assets/img/header.png". A picture that is
+// missing or cannot be decoded gives no image and a console message; the view's own background
+// then shows where it would be.
+class PictureProvider : public QQuickImageProvider
+{
+public:
+    static constexpr QLatin1StringView providerId{"pictures"};
+
+    PictureProvider();
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+    // The image URL of the picture at `assetPath`, e.g. "assets/img/up1.png".
+    static QUrl url(const QString &assetPath);
+
+    // The size a picture of `natural` size is decoded at when a view asks for `requested`
+    // (either side 0 or less: not asked): scaled uniformly so that it fits each side asked for,
+    // never enlarged; the natural size when nothing smaller is asked for.
+    static QSize decodedSize(QSize natural, QSize requested);
+
+    // Reads the PNG picture at `path` at decodedSize() for `requested`; a null image, with a
+    // console message, for a file that is missing or not a picture.
+    static QImage read(const QString &path, QSize requested);
+};

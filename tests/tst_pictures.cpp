@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include "app/bundlediconengine.h"
+#include "qmlfixture.h"
+#include "theme/pictureprovider.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The desk's pictures and its window icon, decoded at the size they are drawn and read without
+// the installed image-format plugins.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+    // The picture as stored, read the way the desk reads it.
+    static QImage stored(const QString &path)
+    {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+
+    // Image-format plugins mapped into this process.
+    static QStringList imageFormatPlugins()
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {u"(no /proc/self/maps)"_s};
+        QStringList found;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/") && !found.contains(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))))
+                found.append(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1)));
+        }
+        return found;
+    }
+
+    // The largest difference of a colour channel where both pictures are opaque. At the edge of
+    // a transparent shape, scaling with and without premultiplied alpha rightly differ.
+    static int largestDifference(const QImage &a, const QImage &b)
+    {
+        const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+        const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+        int largest = 0;
+        int opaque = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            for (int column = 0; column < x.width(); ++column) {
+                const QRgb p = x.pixel(column, row);
+                const QRgb q = y.pixel(column, row);
+                if (qAlpha(p) < 255 || qAlpha(q) < 255)
+                    continue;
+                ++opaque;
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+        // A picture with hardly anything opaque proves nothing.
+        return opaque * 4 >= x.width() * x.height() ? largest : 255;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::initApplication(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    // First, while nothing else in this process has read a picture: neither the pictures nor the
+    // window icon bring in the image-format plugins (twenty libraries on a usual desktop).
+    void readWithoutImageFormatPlugins()
+    {
+        QVERIFY(!PictureProvider::read(u":/assets/img/header.png"_s, {0, 170}).isNull());
+        auto *engine = new BundledIconEngine;
+        engine->addFile(u":/dist/linux/icons/hicolor/32x32/apps/harrowlane-desk.png"_s, {32, 32}, QIcon::Normal, QIcon::Off);
+        QVERIFY(!QIcon(engine).pixmap(32, 32).isNull());
+        QCOMPARE(imageFormatPlugins(), QStringList());
+    }
+
+    // The desk itself, with every picture shown, has none of them loaded either.
+    void deskShowsPicturesWithoutImageFormatPlugins()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        for (const QString &name : {u"apartmentPicture"_s, u"logo"_s, u"thumbnail"_s}) {
+            const QList<QObject *> pictures = fixture.findAllInWindow(name);
+            QVERIFY(!pictures.isEmpty());
+            for (QObject *picture : pictures)
+                QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        }
+        QCOMPARE(imageFormatPlugins(), QStringList());
+    }
+
+    void decodedSize_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addRow("nothing asked") << QSize(600, 400) << QSize(-1, -1) << QSize(600, 400);
+        QTest::addRow("height asked") << QSize(600, 400) << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("width asked") << QSize(600, 400) << QSize(110, 0) << QSize(110, 73);
+        QTest::addRow("box, width binds") << QSize(160, 120) << QSize(41, 38) << QSize(41, 31);
+        QTest::addRow("box, height binds") << QSize(160, 120) << QSize(63, 38) << QSize(51, 38);
+        QTest::addRow("larger than the picture") << QSize(100, 100) << QSize(200, 150) << QSize(100, 100);
+        QTest::addRow("one side larger") << QSize(100, 100) << QSize(200, 50) << QSize(50, 50);
+        QTest::addRow("tiny, never zero") << QSize(600, 400) << QSize(1, 1) << QSize(1, 1);
+        QTest::addRow("no picture") << QSize(0, 0) << QSize(50, 50) << QSize(0, 0);
+    }
+
+    void decodedSize()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, requested);
+        QTEST(PictureProvider::decodedSize(natural, requested), "decoded");
+    }
+
+    // A picture asked for smaller is the stored one smoothly scaled down, opaque where it is.
+    void readScaled_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("requested");
+        QTest::addRow("apartment picture") << u":/assets/img/header.png"_s << QSize(0, 170);
+        QTest::addRow("thumbnail") << u":/assets/img/up3.png"_s << QSize(41, 38);
+        QTest::addRow("logo, with transparency") << u":/assets/img/logo.png"_s << QSize(50, 50);
+        QTest::addRow("splash picture, as stored") << u":/assets/img/bg.png"_s << QSize();
+    }
+
+    void readScaled()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, requested);
+        const QImage original = stored(path);
+        const QImage picture = PictureProvider::read(path, requested);
+        const QSize expected = PictureProvider::decodedSize(original.size(), requested);
+        QCOMPARE(picture.size(), expected);
+        QCOMPARE(picture.hasAlphaChannel(), original.hasAlphaChannel());
+        const int difference = largestDifference(picture, original.scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
+    }
+
+    // A picture that is missing or cut short gives no image and says which file on the console.
+    void readBroken_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("missing") << false << u"picture not found"_s;
+        QTest::addRow("cut short") << true << u"picture could not be decoded"_s;
+    }
+
+    void readBroken()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"header.png"_s);
+        if (exists) {
+            QFile original(u":/assets/img/header.png"_s);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QFile cut(path);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(original.read(120));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message + u".*"_s + QRegularExpression::escape(path)));
+        QVERIFY(PictureProvider::read(path, {0, 170}).isNull());
+    }
+
+    // The window icon lists every drawn size, for the window systems that take them all, and
+    // answers each request from the nearest drawn size, never enlarged.
+    void windowIcon_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("drawnFrom"); // the drawn size the request is answered from
+        QTest::addColumn<int>("given");
+        QTest::addRow("a drawn size") << 32 << 32 << 32;
+        QTest::addRow("between two drawn sizes") << 40 << 48 << 40;
+        QTest::addRow("smaller than any") << 12 << 16 << 12;
+        QTest::addRow("larger than any") << 512 << 256 << 256;
+    }
+
+    void windowIcon()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, drawnFrom);
+        QFETCH(int, given);
+        const auto file = [](int size) {
+            return u":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png"_s.arg(size);
+        };
+        auto *engine = new BundledIconEngine;
+        // Added out of order, as a caller may.
+        for (const int size : {256, 16, 24, 128, 32, 48, 64})
+            engine->addFile(file(size), QSize(size, size), QIcon::Normal, QIcon::Off);
+        const QIcon icon(engine);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+
+        // As the same files in an ordinary icon show, decoded all at once.
+        QIcon ordinary;
+        ordinary.addFile(file(drawnFrom), QSize(drawnFrom, drawnFrom));
+        const QImage shown = icon.pixmap(asked, asked).toImage();
+        QCOMPARE(shown.size(), QSize(given, given));
+        const int difference = largestDifference(shown, ordinary.pixmap(asked, asked).toImage());
+        QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
+    }
+
+    // A size whose file is gone gives no pixmap and a console message, not a crash.
+    void windowIconFileMissing()
+    {
+        auto *engine = new BundledIconEngine;
+        engine->addFile(u":/no/such/icon.png"_s, {32, 32}, QIcon::Normal, QIcon::Off);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"icon size could not be read.*:/no/such/icon.png"_s));
+        QVERIFY(QIcon(engine).pixmap(32, 32).isNull());
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
