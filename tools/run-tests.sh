@@ -5,16 +5,48 @@
 # Independent tests run side by side; each X or Wayland session has a display of its own.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/tools/setup.sh"
 cores=$(nproc)
+
+setup_pid="" asan_pid=""
+# Whatever ends the run, no build is left running behind it, and a package install is let finish.
+finish() {
+  [ -z "$asan_pid" ] || { kill -TERM -- "-$asan_pid" 2>/dev/null || true; wait "$asan_pid" 2>/dev/null || true; }
+  [ -z "$setup_pid" ] || wait "$setup_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+# The packages that building needs come first; those that only the tests need install while the
+# desk builds (setup.sh says "build" once it can start), and all are there before any test starts.
+exec {setup_out}< <("$root/tools/setup.sh" build-first)
+setup_pid=$!
+read -r -u "$setup_out" ready || true
+exec {setup_out}<&-
+if [ "${ready:-}" != build ]; then
+  status=0; wait "$setup_pid" || status=$?; setup_pid=""
+  echo "run-tests: setting up the machine failed (status $status)" >&2
+  exit 1
+fi
+
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
+status=0; wait "$setup_pid" || status=$?; setup_pid=""
+[ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
 # QML the tools cannot read is QML that is not compiled ahead of time: any qmllint warning fails.
 cmake --build "$root/build" --target all_qmllint
-# The release tests wait on timers and X servers as much as they compute: a few more than cores.
-ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
 
+# The release tests wait on timers and X servers as much as they compute: the sanitizer build
+# takes the time they leave idle, and only that (the scheduler's idle class, in a process group
+# of its own), until they are done.
 cd "$root"
+setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
+  >"$root/build/asan-while-testing.log" 2>&1 &
+asan_pid=$!
+# A few more tests than cores.
+ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
+# Then the sanitizer build goes on at the usual priority, from where it has got to.
+kill -TERM -- "-$asan_pid" 2>/dev/null || true
+wait "$asan_pid" 2>/dev/null || true
+asan_pid=""
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 # Under the sanitizers the tests compute: one per core, the longest first.
