@@ -58,19 +58,16 @@ fi
 
 # What the window shows: one colour per point, "rrggbb".
 look() { "$pixels" "$window" "$@"; }
-# Waits until the window shows `colour` at x,y, or with "not" anything else, or with "exactly"
-# that very colour (the last faint step of a fade is alike its end); fails after `seconds` (10
-# unless given), saying what it showed.
+# Waits until the window shows `colour` at x,y, or with "not" anything else; fails after
+# `seconds` (10 unless given), saying what it showed.
 await() {
-  local x=$1 y=$2 negate="" exact="" want what seconds seen=""
+  local x=$1 y=$2 negate="" want what seconds seen=""
   if [ "$3" = not ]; then negate=1; shift; fi
-  if [ "$3" = exactly ]; then exact=1; shift; fi
   want=$3 what=$4 seconds=${5:-10}
   for _ in $(seq 1 $((seconds * 20))); do
     seen=$(look "$x,$y" 2>/dev/null || true)
     if [ -n "$seen" ]; then
-      if [ -n "$exact" ]; then [ "$seen" = "$want" ] && return 0
-      elif [ -z "$negate" ] && alike "$seen" "$want"; then return 0
+      if [ -z "$negate" ] && alike "$seen" "$want"; then return 0
       elif [ -n "$negate" ] && ! alike "$seen" "$want"; then return 0; fi
     fi
     kill -0 "$app_pid" 2>/dev/null || fail "the desk exited while waiting for $what"
@@ -190,9 +187,8 @@ for y in $(sed -n '2,4p' <<<"$drawer_entries"); do click 100 "$y"; done
 alike "$(look 300,560)" "$navy" || fail "the drawer closed when its entries were tapped"
 xdotool key Escape
 await 5 560 "$white" "the drawer closed by Escape"
-# Until the scrim has quite gone the closing drawer still takes a tap on the desk for itself. Far
-# lighter than the navy, the panel's grey keeps its exact value under the software renderer.
-await 990 560 exactly "$panel" "the drawer closed by Escape"
+# Until the scrim has quite gone the closing drawer still takes a tap on the desk for itself.
+await 990 560 "$panel" "the drawer closed by Escape"
 # Under the sanitizers the first tap on the desk right after the drawer has closed is now and then
 # lost (about one session in seven); only that tap may be repeated.
 previous=$(card_middle 0)

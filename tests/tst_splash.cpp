@@ -59,15 +59,28 @@ class TestSplash : public QObject
     public:
         SteppedAnimationClock() { install(); }
         ~SteppedAnimationClock() override { uninstall(); }
-        qint64 elapsed() const override { return m_elapsed; }
+        // Counted from when the animations last started running, as the animation timer expects.
+        qint64 elapsed() const override { return m_elapsed - m_startedAt; }
         void step(int milliseconds)
         {
+            // Animations started since the last step join in first: they are taken on in two queued
+            // calls, the second queued by the first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             m_elapsed += milliseconds;
             advance();
         }
 
+    protected:
+        void start() override
+        {
+            m_startedAt = m_elapsed;
+            QAnimationDriver::start();
+        }
+
     private:
         qint64 m_elapsed = 0;
+        qint64 m_startedAt = 0;
     };
 
     static ExpectedMessages::Pattern abandoned()
@@ -303,6 +316,36 @@ private Q_SLOTS:
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         // The main route starts on the first booking.
         QCOMPARE(mainRoute->findChild<QObject *>(u"menuController"_s)->property("apartmentIndex").toInt(), 0);
+    }
+
+    // The splash page is released only once the frame that ends the page transition is drawn:
+    // the software scene graph, given that frame with the page's items gone as well, can leave
+    // the main screen as the step before showed it, a 256th short of opaque. Here the end of the
+    // transition, and what it sets going, is handled before the next frame, as on a loaded machine.
+    void splashReleasedAfterTheLastFrame()
+    {
+        HandOver::setDelayForTesting(shortDelay);
+        SteppedAnimationClock clock;
+        QmlFixture fixture;
+        QVERIFY(fixture.startApp({1280, 720}));
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        // The transition starts and waits at its first step for the clock.
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QObject *navigation = stackOf(fixture);
+        QQuickItem *route = currentPage(fixture);
+        clock.step(100);
+        QVERIFY(navigation->property("busy").toBool());
+        QVERIFY(route->opacity() > 0 && route->opacity() < 1);
+
+        clock.step(100);
+        QVERIFY(!navigation->property("busy").toBool());
+        QCOMPARE(route->opacity(), 1.0);
+        QVERIFY(!splash->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(splash, "the splash page went before the frame that ends the transition was drawn");
+        QCOMPARE(QmlFixture::pixel(fixture.grab(), {5, 560}), Theme::navy());
+        QTRY_VERIFY(splash.isNull());
     }
 
     // While the splash shows, the main route is made ahead, drawn once beneath the splash and
