@@ -289,6 +289,35 @@ private Q_SLOTS:
         QCOMPARE(mainRoute->findChild<QObject *>(u"menuController"_s)->property("apartmentIndex").toInt(), 0);
     }
 
+    // The splash page is released only once the frame that ends the page transition is drawn:
+    // the software scene graph, given that frame with the page's items gone as well, can leave
+    // the main screen as the step before showed it, a 256th short of opaque. Here the end of the
+    // transition, and what it sets going, is handled before the next frame, as on a loaded machine.
+    void splashReleasedAfterTheLastFrame()
+    {
+        SteppedAnimationClock clock;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
+        QVERIFY(fixture.startApp({1280, 720}));
+        QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
+        QVERIFY(splash);
+        // The transition starts and waits at its first step for the clock.
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QObject *navigation = stackOf(fixture);
+        QQuickItem *route = currentPage(fixture);
+        clock.step(100);
+        QVERIFY(navigation->property("busy").toBool());
+        QVERIFY(route->opacity() > 0 && route->opacity() < 1);
+
+        clock.step(100);
+        QVERIFY(!navigation->property("busy").toBool());
+        QCOMPARE(route->opacity(), 1.0);
+        QVERIFY(!splash->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(splash, "the splash page went before the frame that ends the transition was drawn");
+        QCOMPARE(QmlFixture::pixel(fixture.grab(), {5, 560}), Theme::navy());
+        QTRY_VERIFY(splash.isNull());
+    }
+
     // While the splash shows, the main route is made ahead, drawn once beneath the splash and
     // then hidden: nothing of it can be seen, focused or reached before the hand-over, and no
     // notice shows.

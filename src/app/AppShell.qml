@@ -60,6 +60,13 @@ Item {
         value: shell.complete
     }
 
+    // The splash is released only once the navigation has come to rest after the hand-over.
+    Binding {
+        target: shell.splash?.handOver ?? null
+        property: "transitionRunning"
+        value: navigation.busy
+    }
+
     Connections {
         target: shell.splash?.handOver ?? null
         function onDue() {

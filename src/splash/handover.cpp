@@ -45,6 +45,15 @@ void HandOver::setReady(bool ready)
     }
 }
 
+void HandOver::setTransitionRunning(bool running)
+{
+    if (m_transitionRunning == running)
+        return;
+    m_transitionRunning = running;
+    Q_EMIT transitionRunningChanged();
+    releasePageWhenAtRest();
+}
+
 void HandOver::componentComplete()
 {
     if (m_started)
@@ -80,17 +89,26 @@ void HandOver::fire(HandOver *handOver)
         Q_EMIT handOver->waitingChanged();
         return;
     }
+    handOver->m_handedOver = true;
     Q_EMIT handOver->due();
-    handOver->releasePageWhenHidden();
+    if (handOver->m_page)
+        connect(handOver->m_page, &QQuickItem::visibleChanged, handOver, &HandOver::releasePageWhenAtRest);
+    handOver->releasePageWhenAtRest();
 }
 
-void HandOver::releasePageWhenHidden()
+void HandOver::releasePageWhenAtRest()
 {
     // The page transition hides the page when it has ended; nothing shows it again.
-    const auto releaseIfHidden = [this] {
-        if (m_page && !m_page->isVisible())
-            m_page->deleteLater();
-    };
-    connect(m_page, &QQuickItem::visibleChanged, this, releaseIfHidden);
-    releaseIfHidden();
+    if (!m_handedOver || m_releasing || !m_page || m_page->isVisible() || m_transitionRunning)
+        return;
+    m_releasing = true;
+    QQuickWindow *window = m_page->window();
+    if (!window) {
+        m_page->deleteLater();
+        return;
+    }
+    // Not before the frame that ends the transition is drawn: the software scene graph, asked to
+    // draw that frame with the page's items gone, leaves the next page as the transition's last
+    // step but one showed it, a 256th short of opaque.
+    afterNextFrame(window, m_page, [page = m_page](const QElapsedTimer &) { page->deleteLater(); });
 }

@@ -12,8 +12,8 @@
 // ends while the page is still in a window and the next page is ready, due() is emitted once; if
 // the page has left the window or is gone by then, the hand-over is abandoned with a console
 // message. A next page that is not ready when the delay ends (still being made on a slow machine)
-// holds due() back until it is. Once handed over, the page is released as soon as the page
-// transition has taken it off the screen.
+// holds due() back until it is. Once handed over, the page is released when the page transition
+// has ended and a frame without the page is on screen.
 class HandOver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -28,6 +28,9 @@ class HandOver : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
     // Whether the delay has ended and the hand-over waits for the next page to be ready.
     Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
+    // Whether the view that holds the page is still moving between pages; the page is released
+    // only once it has come to rest.
+    Q_PROPERTY(bool transitionRunning READ isTransitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged)
 
 public:
     static constexpr int defaultDelay = 5000;
@@ -41,6 +44,8 @@ public:
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
     bool isWaiting() const { return m_waiting; }
+    bool isTransitionRunning() const { return m_transitionRunning; }
+    void setTransitionRunning(bool running);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -50,17 +55,21 @@ Q_SIGNALS:
     void delayChanged();
     void readyChanged();
     void waitingChanged();
+    void transitionRunningChanged();
     // The delay has passed, counted from the page's first frame on screen, and the next page is ready.
     void due();
 
 private:
     void startWhenShown();
     static void fire(HandOver *handOver);
-    void releasePageWhenHidden();
+    void releasePageWhenAtRest();
 
     QPointer<QQuickItem> m_page;
     int m_delay = defaultDelay;
     bool m_started = false;
     bool m_ready = true;
     bool m_waiting = false;
+    bool m_handedOver = false;
+    bool m_transitionRunning = false;
+    bool m_releasing = false;
 };

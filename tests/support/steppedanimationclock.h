@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QEvent>
 
 // Time as animations see it, moved on only by the test: installed for its life, so a moment in an
 // animation is reached exactly, however busy the machine.
@@ -10,14 +12,27 @@ class SteppedAnimationClock : public QAnimationDriver
 public:
     SteppedAnimationClock() { install(); }
     ~SteppedAnimationClock() override { uninstall(); }
-    qint64 elapsed() const override { return m_elapsed; }
+    // Counted from when the animations last started running, as the animation timer expects.
+    qint64 elapsed() const override { return m_elapsed - m_startedAt; }
     // By default one frame of a 60 Hz screen.
     void step(int milliseconds = 16)
     {
+        // Animations started since the last step join in first: they are taken on in two queued
+        // calls, the second queued by the first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         m_elapsed += milliseconds;
         advance();
     }
 
+protected:
+    void start() override
+    {
+        m_startedAt = m_elapsed;
+        QAnimationDriver::start();
+    }
+
 private:
     qint64 m_elapsed = 0;
+    qint64 m_startedAt = 0;
 };

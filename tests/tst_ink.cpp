@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+#include "expectedmessages.h"
+#include "qmlfixture.h"
+#include "steppedanimationclock.h"
+
+#include <QCursor>
+#include <QLineF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pixels where two frames of the same window differ (by at least `steps` in a channel), as
+// logical points at their centres.
+class Changes
+{
+public:
+    Changes(const QImage &from, const QImage &to, int steps = 1)
+        : m_width(from.width())
+        , m_ratio(from.devicePixelRatio())
+        , m_changed(size_t(from.width()) * from.height(), false)
+    {
+        const QImage a = from.convertToFormat(QImage::Format_RGB32);
+        const QImage b = to.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < a.height(); ++y) {
+            const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb a = lineA[x], b = lineB[x];
+                if (std::abs(qRed(a) - qRed(b)) < steps && std::abs(qGreen(a) - qGreen(b)) < steps
+                    && std::abs(qBlue(a) - qBlue(b)) < steps)
+                    continue;
+                m_changed[size_t(y) * m_width + x] = true;
+                m_points.append(QPointF(x + 0.5, y + 0.5) / m_ratio);
+            }
+        }
+    }
+
+    const QList<QPointF> &points() const { return m_points; }
+    bool at(QPointF point) const
+    {
+        // The device pixel that contains the point.
+        const QPointF device = point * m_ratio;
+        return m_changed[size_t(std::floor(device.y())) * m_width + size_t(std::floor(device.x()))];
+    }
+    // The first changed point that fails `test`, described; empty when every one passes.
+    QString firstNot(const std::function<bool(QPointF)> &test) const
+    {
+        for (const QPointF &point : m_points)
+            if (!test(point))
+                return u"%1,%2"_s.arg(point.x()).arg(point.y());
+        return {};
+    }
+
+private:
+    int m_width;
+    qreal m_ratio;
+    std::vector<bool> m_changed;
+    QList<QPointF> m_points;
+};
+
+} // namespace
+
+// The press ink of the desk's controls, in whichever renderer the test runs under: a wave grows
+// from where a control is pressed (from the middle of a round ink), covers the control and
+// nothing beyond it, and fades once the press ends, leaving the control as it was.
+class TestInk : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SteppedAnimationClock> m_clock;
+
+    // The desk as it starts, its page transition to the main screen stepped through on the test's
+    // clock.
+    bool showMainScreen(QmlFixture &fixture)
+    {
+        QQuickWindow *window = fixture.startApp({1280, 720});
+        if (!window || !QTest::qWaitFor([&] {
+                m_clock->step();
+                return DeskItems::mainRouteAtRest(window);
+            }, 30'000))
+            return false;
+        fixture.settle();
+        return true;
+    }
+
+    // Where the pointer rests, hovering nothing: the detail panel's margin.
+    static QPointF restingPoint(QmlFixture &fixture)
+    {
+        QQuickItem *panel = fixture.find(u"detailPanel"_s);
+        return panel->mapToScene({10, panel->height() / 2});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The offscreen platform has no pointing device, so controls would not take hover on it.
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+        TestSupport::initApplication();
+        // On an X server the real pointer rests off the window, so only the test's pointer hovers.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            QCursor::setPos(screen, screen->geometry().bottomRight());
+        // The clock is there before the first window: an OpenGL render loop, made with that
+        // window, finds it in place and leaves its own animation driver unused, saying so.
+        ExpectedMessages console({{QString(), QRegularExpression(u"^QUnifiedTimer: animation driver already installed"_s),
+                                   QtWarningMsg}});
+        m_clock = std::make_unique<SteppedAnimationClock>();
+        QQuickWindow first;
+    }
+    void cleanupTestCase() { m_clock.reset(); }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    // The window draws with the renderer its environment asks for, so a run covers that one.
+    void drawnByTheRendererAskedFor()
+    {
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        const auto api = fixture.window()->rendererInterface()->graphicsApi();
+        if (qEnvironmentVariable("QT_QUICK_BACKEND") == u"software")
+            QCOMPARE(api, QSGRendererInterface::Software);
+        else if (qEnvironmentVariable("QSG_RHI_BACKEND") == u"opengl")
+            QCOMPARE(api, QSGRendererInterface::OpenGL);
+        else
+            QSKIP("no renderer asked for");
+    }
+
+    void colour_data()
+    {
+        // A control, the properties it is given, and the ink's own.
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QByteArray>("ink");
+        QTest::addRow("control in the desk's theme") << QByteArray() << QByteArray();
+        QTest::addRow("control in a theme of its own") << "Material.theme: Material.Light"_ba << QByteArray();
+        QTest::addRow("colour given") << QByteArray() << "color: 'red'"_ba;
+    }
+
+    // The ink takes the Material ripple colour of its control, unless it is given one.
+    void colour()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QByteArray, ink);
+        QmlFixture fixture;
+        QQuickItem *root = fixture.showSnippet("Item {\n"
+                                               "  property color surrounding: Material.rippleColor\n"
+                                               "  property color controls: button.Material.rippleColor\n"
+                                               "  AbstractButton {\n"
+                                               "    id: button; width: 100; height: 40; " + control + "\n"
+                                               "    background: Item { InkRipple { objectName: 'ink'; control: button; " + ink + " } }\n"
+                                               "  }\n"
+                                               "}\n",
+                                               {}, {200, 100});
+        QVERIFY(root);
+        const QColor controls = root->property("controls").value<QColor>();
+        if (!control.isEmpty())
+            QVERIFY(controls != root->property("surrounding").value<QColor>());
+        const QColor expected = ink.isEmpty() ? controls : QColor(Qt::red);
+        QCOMPARE(fixture.find(u"ink"_s)->property("color").value<QColor>(), expected);
+    }
+
+    void pressWave_data()
+    {
+        QTest::addColumn<QString>("control");
+        // Where it is pressed, as a share of its width and height.
+        QTest::addColumn<QPointF>("at");
+        // A round ink is the 40 px circle in the middle of an icon button.
+        QTest::addColumn<bool>("round");
+        QTest::addRow("booking card") << u"bookingCard2"_s << QPointF(0.2, 0.5) << false;
+        QTest::addRow("icon button, round ink") << u"printButton"_s << QPointF(0.3, 0.35) << true;
+        QTest::addRow("text button") << u"confirmButton"_s << QPointF(0.8, 0.5) << false;
+    }
+
+    void pressWave()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPointF, at);
+        QFETCH(bool, round);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        QWindow *window = fixture.window();
+        SteppedAnimationClock &clock = *m_clock;
+
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        const QPointF pressed = item->mapToScene({item->width() * at.x(), item->height() * at.y()});
+        const QPointF middle = box.center();
+        // The ink: the control's box, or the circle in its middle.
+        const qreal inkDiameter = round ? 40 : QLineF(box.topLeft(), box.bottomRight()).length();
+        const QPointF origin = round ? middle : pressed;
+        const auto withinInk = [&](QPointF point) {
+            return round ? QLineF(middle, point).length() <= 20 + 1 : box.adjusted(-1, -1, 1, 1).contains(point);
+        };
+        // Where the wave ends as sharp as the tint: away from the rim of a round ink and from the
+        // far corners of a box, which its circle only just reaches.
+        const auto coveredInFull = [&](QPointF point) {
+            if (round)
+                return QLineF(middle, point).length() <= 20 - 1;
+            const qreal corner = 3;
+            const bool nearLeft = point.x() < box.left() + corner, nearRight = point.x() > box.right() - corner;
+            const bool nearTop = point.y() < box.top() + corner, nearBottom = point.y() > box.bottom() - corner;
+            return !((nearLeft || nearRight) && (nearTop || nearBottom));
+        };
+
+        const QPointF away = restingPoint(fixture);
+        fixture.hover(away);
+        clock.step(500);
+        const QImage rest = fixture.grab();
+        fixture.hover(pressed);
+        clock.step(500);
+        const QImage hovered = fixture.grab();
+        // The hover tint: where the ink shows clearly between the control's content (at the edges
+        // of glyphs it shows only a step or two, which a second layer need not change).
+        const Changes tint(rest, hovered, 4);
+        QVERIFY2(tint.points().size() > 100, qPrintable(u"the hover tint changed %1 pixels"_s.arg(tint.points().size())));
+
+        QTest::mousePress(window, Qt::LeftButton, {}, pressed.toPoint());
+        auto release = qScopeGuard([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, away.toPoint()); });
+        fixture.settle();
+        // Early on the wave is small, around where it started.
+        clock.step(80);
+        clock.step(50);
+        const Changes early(hovered, fixture.grab());
+        QVERIFY2(early.points().size() > 20, qPrintable(u"the wave's start changed %1 pixels"_s.arg(early.points().size())));
+        const QString farFromOrigin = early.firstNot([&](QPointF point) {
+            return QLineF(origin, point).length() <= 0.4 * inkDiameter;
+        });
+        QVERIFY2(farFromOrigin.isEmpty(), qPrintable(u"the wave's start reached %1"_s.arg(farFromOrigin)));
+        QPointF centroid;
+        for (const QPointF &point : early.points())
+            centroid += point / early.points().size();
+        const QPointF elsewhere = round ? pressed : middle;
+        QVERIFY2(QLineF(centroid, origin).length() < QLineF(centroid, elsewhere).length(),
+                 qPrintable(u"the wave started around %1,%2"_s.arg(centroid.x()).arg(centroid.y())));
+
+        // Grown, it covers everything the hover tint covers, and nothing beyond the ink.
+        clock.step(1000);
+        const Changes grown(hovered, fixture.grab());
+        const QString beyond = grown.firstNot(withinInk);
+        QVERIFY2(beyond.isEmpty(), qPrintable(u"the wave reached %1, beyond the ink"_s.arg(beyond)));
+        const QString uncovered = tint.firstNot([&](QPointF point) { return !coveredInFull(point) || grown.at(point); });
+        QVERIFY2(uncovered.isEmpty(), qPrintable(u"the grown wave leaves %1 as the hover tint showed it"_s.arg(uncovered)));
+
+        // Dragged off the control, the press ends without a click: the wave fades and the control
+        // looks as it did before it was hovered.
+        QTest::mouseMove(window, away.toPoint());
+        release.dismiss();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, away.toPoint());
+        fixture.settle();
+        // A tenth of a second on, the wave is fading: with what is left of the hover tint, the ink
+        // is still deeper than the tint alone was.
+        clock.step(100);
+        const QImage fading = fixture.grab();
+        const auto depth = [](QRgb colour) { return qRed(colour) + qGreen(colour) + qBlue(colour); };
+        int deeper = 0;
+        for (const QPointF &point : tint.points())
+            deeper += depth(QmlFixture::pixel(fading, point).rgb()) < depth(QmlFixture::pixel(hovered, point).rgb());
+        QVERIFY2(deeper > tint.points().size() * 9 / 10,
+                 qPrintable(u"%1 of %2 tinted pixels deeper than the hover tint"_s.arg(deeper).arg(tint.points().size())));
+        clock.step(1000);
+        const Changes left(rest, fixture.grab());
+        QVERIFY2(left.points().isEmpty(), qPrintable(u"%1 pixels differ from before the press, one at %2"_s
+                                                         .arg(left.points().size())
+                                                         .arg(left.firstNot([](QPointF) { return false; }))));
+    }
+};
+
+QTEST_MAIN(TestInk)
+#include "tst_ink.moc"

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#include "qmlfixture.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Makes a process draw the main screen instead of running the tests, into the folder given after it.
+constexpr char drawArgument[] = "--draw-main-screen";
+
+// The states of the main screen that are drawn, each into "<renderer>-<state>.png".
+const QStringList states{u"rest"_s, u"pressed"_s};
+
+// Every text the window shows, labels, icon glyphs and typed text alike: where its glyphs may
+// fall in device pixels, cut to the clips around it and grown by a pixel for anti-aliasing.
+void collectTextBoxes(QQuickItem *item, QRectF clip, qreal ratio, QList<QRect> *boxes)
+{
+    if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
+        return;
+    if (item->clip())
+        clip &= item->mapRectToScene(item->boundingRect());
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        const QRectF box = item->mapRectToScene(item->boundingRect()).adjusted(-1, -1, 1, 1) & clip;
+        if (!box.isEmpty())
+            boxes->append(QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect());
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTextBoxes(child, clip, ratio, boxes);
+}
+
+// Starts the desk as a user does and, once the main screen has taken over from the splash and the
+// navigation is at rest, writes out what the window shows: at rest, and with a booking card held
+// pressed until its ink has grown. Beside the pictures: the graphics interface the window drew
+// with and where text lies.
+int drawMainScreen(const QDir &folder)
+{
+    TestSupport::initApplication();
+    // The pointer rests outside the window, hovering nothing.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomRight());
+
+    QmlFixture fixture;
+    if (!fixture.showMainScreen({1280, 720}))
+        return 1;
+    QQuickWindow *window = fixture.window();
+    if (!QTest::qWaitFor([&] { return !fixture.findObjectInWindow(u"splashPage"_s); }, 60'000)) {
+        qWarning() << "the splash page never went";
+        return 1;
+    }
+    fixture.settle();
+    const auto api = window->rendererInterface()->graphicsApi();
+    const QString name = api == QSGRendererInterface::OpenGL ? u"opengl"_s
+                         : api == QSGRendererInterface::Software ? u"software"_s
+                                                                 : u"other"_s;
+    const QImage rest = fixture.grab();
+
+    QQuickItem *card = fixture.findInWindow(u"bookingCard2"_s);
+    if (!card)
+        return 1;
+    QTest::mousePress(window, Qt::LeftButton, {}, card->mapToScene({card->width() / 4, card->height() / 2}).toPoint());
+    const auto inkGrown = [&] {
+        const auto *tint = qobject_cast<QQuickItem *>(QmlFixture::findAll(card, u"inkHighlight"_s).value(0));
+        const auto *wave = qobject_cast<QQuickItem *>(QmlFixture::findAll(card, u"inkWave"_s).value(0));
+        return tint && wave && tint->opacity() == 1 && wave->opacity() == 1 && wave->width() > 0
+               && wave->property("grown").toReal() == 1;
+    };
+    if (!QTest::qWaitFor(inkGrown, 10'000)) {
+        qWarning() << "the pressed card's ink never grew";
+        return 1;
+    }
+    fixture.settle();
+    const QImage pressed = fixture.grab();
+
+    QList<QRect> boxes;
+    collectTextBoxes(window->contentItem(), QRectF(QPointF(0, 0), window->size()), rest.devicePixelRatio(), &boxes);
+    QFile layout(folder.filePath(name + u".txt"_s));
+    if (!rest.save(folder.filePath(name + u"-rest.png"_s)) || !pressed.save(folder.filePath(name + u"-pressed.png"_s))
+        || !layout.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    QTextStream out(&layout);
+    for (const QRect &box : std::as_const(boxes))
+        out << box.x() << ' ' << box.y() << ' ' << box.width() << ' ' << box.height() << '\n';
+    return 0;
+}
+
+// What one renderer drew, in a process of its own.
+struct Drawing
+{
+    QString console; // what the process printed
+    QList<QRect> textBoxes;
+    QHash<QString, QImage> frames; // by state
+};
+
+// Whether a pixel lies on an edge of the picture: its neighbourhood spans more than a few steps.
+// Renderers anti-alias and resample each their own way along the edges both draw: of glyphs,
+// curves, pictures, and of shapes whose sides fall within a pixel.
+bool onEdge(const QImage &frame, int x, int y)
+{
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    for (int v = std::max(0, y - 1); v <= std::min(frame.height() - 1, y + 1); ++v) {
+        const auto *line = reinterpret_cast<const QRgb *>(frame.constScanLine(v));
+        for (int u = std::max(0, x - 1); u <= std::min(frame.width() - 1, x + 1); ++u) {
+            const int channels[3] = {qRed(line[u]), qGreen(line[u]), qBlue(line[u])};
+            for (int c = 0; c < 3; ++c) {
+                low[c] = std::min(low[c], channels[c]);
+                high[c] = std::max(high[c], channels[c]);
+            }
+        }
+    }
+    return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]}) >= 4;
+}
+
+} // namespace
+
+// The main screen looks the same whichever renderer draws it: OpenGL where there is a GPU (here
+// Mesa's), the software scene graph where there is none. They may place an edge differently
+// within a pixel (of a glyph, a curve, a picture, a side that falls within a pixel); no shape,
+// fill, picture or ink may be missing, added or moved.
+class TestRenderers : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QHash<QString, Drawing> m_drawings; // by renderer
+
+    // The main screen drawn by `renderer` in a process of its own: the scene graph's renderer is
+    // chosen once per process.
+    Drawing draw(const QString &renderer)
+    {
+        Drawing drawing;
+        const QDir folder(m_folder.path());
+        folder.mkdir(renderer);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"QT_QUICK_BACKEND"_s);
+        environment.remove(u"QSG_RHI_BACKEND"_s);
+        if (renderer == u"software")
+            environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+        else
+            environment.insert(u"QSG_RHI_BACKEND"_s, renderer);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(drawArgument), folder.filePath(renderer)});
+        if (!process.waitForFinished(120'000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        drawing.console = QString::fromLocal8Bit(process.readAll());
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            drawing.console += u"(the drawing process failed)"_s;
+        // Named by the graphics interface the window reported, so a fallback shows.
+        const QDir drawn(folder.filePath(renderer));
+        for (const QString &state : states)
+            drawing.frames.insert(state, QImage(drawn.filePath(renderer + u'-' + state + u".png"_s)).convertToFormat(QImage::Format_RGB32));
+        QFile layout(drawn.filePath(renderer + u".txt"_s));
+        if (layout.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream in(&layout);
+            while (!in.atEnd()) {
+                const QStringList numbers = in.readLine().split(u' ');
+                if (numbers.size() == 4)
+                    drawing.textBoxes.append(QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt()));
+            }
+        }
+        return drawing;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        for (const QString &renderer : {u"opengl"_s, u"software"_s}) {
+            const Drawing drawing = draw(renderer);
+            QVERIFY2(drawing.console.isEmpty(), qPrintable(u"drawing with %1 printed: %2"_s.arg(renderer, drawing.console)));
+            for (const QString &state : states)
+                QVERIFY2(drawing.frames.value(state).size() == QSize(1280, 720),
+                         qPrintable(u"nothing drawn with %1 (%2)"_s.arg(renderer, state)));
+            m_drawings.insert(renderer, drawing);
+        }
+    }
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    // The same texts in the same places.
+    void sameLayout()
+    {
+        const QList<QRect> &boxes = m_drawings[u"opengl"_s].textBoxes;
+        QVERIFY(boxes.size() > 50);
+        QCOMPARE(m_drawings[u"software"_s].textBoxes, boxes);
+    }
+
+    void alike_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addRow("at rest") << u"rest"_s;
+        QTest::addRow("a booking card held pressed") << u"pressed"_s;
+    }
+
+    void alike()
+    {
+        QFETCH(QString, state);
+        const QImage openGl = m_drawings[u"opengl"_s].frames.value(state);
+        const QImage software = m_drawings[u"software"_s].frames.value(state);
+        const int width = openGl.width();
+        const int height = openGl.height();
+        std::vector<bool> text(size_t(width) * height, false);
+        for (const QRect &box : std::as_const(m_drawings[u"opengl"_s].textBoxes)) {
+            const QRect inside = box & openGl.rect();
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                std::fill_n(text.begin() + qsizetype(y) * width + inside.left(), inside.width(), true);
+        }
+
+        // Differences beyond rounding (two steps in a channel), in text and outside it, and those
+        // outside text that do not lie on an edge in both pictures.
+        int inText = 0;
+        int outsideText = 0;
+        int offEdges = 0;
+        QStringList examples;
+        for (int y = 0; y < height; ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(openGl.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(software.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if (std::abs(qRed(a[x]) - qRed(b[x])) <= 2 && std::abs(qGreen(a[x]) - qGreen(b[x])) <= 2
+                    && std::abs(qBlue(a[x]) - qBlue(b[x])) <= 2)
+                    continue;
+                if (text[size_t(y) * width + x]) {
+                    ++inText;
+                    continue;
+                }
+                ++outsideText;
+                if (onEdge(openGl, x, y) && onEdge(software, x, y))
+                    continue;
+                if (++offEdges <= 8)
+                    examples << u"%1,%2: %3 with OpenGL, %4 with software"_s.arg(x).arg(y).arg(QColor(a[x]).name(),
+                                                                                            QColor(b[x]).name());
+            }
+        }
+        const int pixels = width * height;
+        qInfo("%d pixels differ in text boxes, %d (%.2f %% of the window) along edges outside text", inText,
+              outsideText, 100.0 * outsideText / pixels);
+        QVERIFY2(offEdges == 0, qPrintable(u"%1 pixels outside text differ where the two pictures have no edge in common, among them %2"_s
+                                               .arg(offEdges).arg(examples.join(u"; "_s))));
+        // Edges are thin: what differs outside text is a small part of the window.
+        QVERIFY2(outsideText < pixels / 100, qPrintable(u"%1 pixels outside text differ"_s.arg(outsideText)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], drawArgument) == 0)
+        return drawMainScreen(QDir(QString::fromLocal8Bit(argv[2])));
+    TestRenderers test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_renderers.moc"
