@@ -51,7 +51,6 @@ void HandOver::setTransitionRunning(bool running)
         return;
     m_transitionRunning = running;
     Q_EMIT transitionRunningChanged();
-    releasePageWhenAtRest();
 }
 
 void HandOver::componentComplete()
@@ -89,17 +88,18 @@ void HandOver::fire(HandOver *handOver)
         Q_EMIT handOver->waitingChanged();
         return;
     }
-    handOver->m_handedOver = true;
     Q_EMIT handOver->due();
+    // From now on the page goes as soon as the transition has taken it off the screen.
     if (handOver->m_page)
         connect(handOver->m_page, &QQuickItem::visibleChanged, handOver, &HandOver::releasePageWhenAtRest);
+    connect(handOver, &HandOver::transitionRunningChanged, handOver, &HandOver::releasePageWhenAtRest);
     handOver->releasePageWhenAtRest();
 }
 
 void HandOver::releasePageWhenAtRest()
 {
     // The page transition hides the page when it has ended; nothing shows it again.
-    if (!m_handedOver || m_releasing || !m_page || m_page->isVisible() || m_transitionRunning)
+    if (m_releasing || !m_page || m_page->isVisible() || m_transitionRunning)
         return;
     m_releasing = true;
     QQuickWindow *window = m_page->window();

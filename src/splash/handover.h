@@ -21,16 +21,16 @@ class HandOver : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 
     // The page that hands over.
-    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged FINAL)
     // How long the page shows, in milliseconds; set before the page is complete.
-    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
+    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged FINAL)
     // Whether the next page is there to hand over to.
-    Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged)
+    Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged FINAL)
     // Whether the delay has ended and the hand-over waits for the next page to be ready.
-    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged FINAL)
     // Whether the view that holds the page is still moving between pages; the page is released
     // only once it has come to rest.
-    Q_PROPERTY(bool transitionRunning READ isTransitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged)
+    Q_PROPERTY(bool transitionRunning READ isTransitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged FINAL)
 
 public:
     static constexpr int defaultDelay = 5000;
@@ -69,7 +69,6 @@ private:
     bool m_started = false;
     bool m_ready = true;
     bool m_waiting = false;
-    bool m_handedOver = false;
     bool m_transitionRunning = false;
     bool m_releasing = false;
 };
