@@ -10,6 +10,7 @@ import Harrowlane
 Item {
     id: ink
 
+    // The control whose background holds the ink.
     required property T.AbstractButton control
     // Rounds both the ink's clip and the focus ring.
     property real cornerRadius: 0
@@ -76,11 +77,12 @@ Item {
 
         property real diameter: 0
         // Where the wave starts; it drifts to the middle as it grows.
-        property point origin: Qt.point(ink.width / 2, ink.height / 2)
+        property real originX: ink.width / 2
+        property real originY: ink.height / 2
         readonly property real grown: ink.waveDiameter > 0 ? Math.min(diameter / ink.waveDiameter, 1) : 1
 
-        x: origin.x + (ink.width / 2 - origin.x) * grown - diameter / 2
-        y: origin.y + (ink.height / 2 - origin.y) * grown - diameter / 2
+        x: originX + (ink.width / 2 - originX) * grown - diameter / 2
+        y: originY + (ink.height / 2 - originY) * grown - diameter / 2
         width: diameter
         height: diameter
         radius: diameter / 2
@@ -97,8 +99,10 @@ Item {
         PropertyChanges {
             target: wave
             explicit: true
-            origin: ink.round ? Qt.point(ink.width / 2, ink.height / 2)
-                              : ink.mapFromItem(ink.control, ink.control.pressX, ink.control.pressY)
+            // The ink lies in the control's background, so plain sums place the press in it; a
+            // point mapped between items would leave garbage on the script heap at every press.
+            originX: ink.round ? ink.width / 2 : ink.control.pressX - ink.control.background.x - ink.x
+            originY: ink.round ? ink.height / 2 : ink.control.pressY - ink.control.background.y - ink.y
         }
         PropertyChanges {
             target: wave
@@ -157,7 +161,7 @@ Item {
                 }
                 PropertyAction {
                     target: wave
-                    properties: "diameter,origin"
+                    properties: "diameter,originX,originY"
                 }
             }
         }
