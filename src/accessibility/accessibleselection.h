@@ -17,9 +17,9 @@ class AccessibleSelection : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 
     // The selectable item, e.g. a card of a list.
-    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged)
+    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
     // Bind it to the item's `Accessible.selected`, so that the event follows the state it reports.
-    Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged FINAL)
 
 public:
     using QObject::QObject;

@@ -16,10 +16,10 @@ class AccessibleTextEdits : public QObject
     QML_ELEMENT
 
     // The text field.
-    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged)
+    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
     // Bind it to the field's text: what the next edit is measured from, also after the program
     // set it.
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
 
 public:
     // One edit: at `position`, `removed` gave way to `inserted`.

@@ -17,7 +17,7 @@ class FrameKey : public QObject
     QML_UNCREATABLE("A frame key belongs to its MenuController.")
     QML_ATTACHED(FrameKeyAttached)
 
-    Q_PROPERTY(bool mounted READ isMounted NOTIFY mountedChanged)
+    Q_PROPERTY(bool mounted READ isMounted NOTIFY mountedChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -49,7 +49,7 @@ class FrameKeyAttached : public QObject
     QML_ANONYMOUS
 
     // The key this frame bears.
-    Q_PROPERTY(FrameKey *key READ key WRITE setKey NOTIFY keyChanged)
+    Q_PROPERTY(FrameKey *key READ key WRITE setKey NOTIFY keyChanged FINAL)
 
 public:
     explicit FrameKeyAttached(QObject *frame);

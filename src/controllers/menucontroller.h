@@ -18,10 +18,10 @@ class MenuController : public QObject
     // Position of the selected booking in the sample list; changes only through
     // changeApartmentIndex() and moveSelection(), and each change is announced exactly once.
     // The views see it as an int: the positions they show are those of the five bookings.
-    Q_PROPERTY(int apartmentIndex READ selectedPosition NOTIFY apartmentIndexChanged)
-    Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT)
+    Q_PROPERTY(int apartmentIndex READ selectedPosition NOTIFY apartmentIndexChanged FINAL)
+    Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT FINAL)
     // The booking at the selected position, field by field, kept up to date in place.
-    Q_PROPERTY(SelectedBooking *selectedBooking READ selectedBooking CONSTANT)
+    Q_PROPERTY(SelectedBooking *selectedBooking READ selectedBooking CONSTANT FINAL)
 
 public:
     explicit MenuController(QObject *parent = nullptr);

@@ -12,14 +12,14 @@
 struct Details
 {
     Q_GADGET
-    Q_PROPERTY(QString location MEMBER location CONSTANT)
-    Q_PROPERTY(QString phone MEMBER phone CONSTANT)
-    Q_PROPERTY(QString localTime MEMBER localTime CONSTANT)
-    Q_PROPERTY(QString rent MEMBER rent CONSTANT)
-    Q_PROPERTY(QString floorArea MEMBER floorArea CONSTANT)
-    Q_PROPERTY(QString minimumStay MEMBER minimumStay CONSTANT)
-    Q_PROPERTY(QString securityDeposit MEMBER securityDeposit CONSTANT)
-    Q_PROPERTY(bool cardSecured MEMBER cardSecured CONSTANT)
+    Q_PROPERTY(QString location MEMBER location CONSTANT FINAL)
+    Q_PROPERTY(QString phone MEMBER phone CONSTANT FINAL)
+    Q_PROPERTY(QString localTime MEMBER localTime CONSTANT FINAL)
+    Q_PROPERTY(QString rent MEMBER rent CONSTANT FINAL)
+    Q_PROPERTY(QString floorArea MEMBER floorArea CONSTANT FINAL)
+    Q_PROPERTY(QString minimumStay MEMBER minimumStay CONSTANT FINAL)
+    Q_PROPERTY(QString securityDeposit MEMBER securityDeposit CONSTANT FINAL)
+    Q_PROPERTY(bool cardSecured MEMBER cardSecured CONSTANT FINAL)
 
 public:
     QString location;
@@ -36,13 +36,13 @@ public:
 struct BookingData
 {
     Q_GADGET
-    Q_PROPERTY(QString guestName MEMBER guestName CONSTANT)
-    Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT)
-    Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT)
-    Q_PROPERTY(QString imageAsset MEMBER imageAsset CONSTANT)
-    Q_PROPERTY(bool flagged MEMBER flagged CONSTANT)
-    Q_PROPERTY(QString movingDate MEMBER movingDate CONSTANT)
-    Q_PROPERTY(Details stayDetails MEMBER stayDetails CONSTANT)
+    Q_PROPERTY(QString guestName MEMBER guestName CONSTANT FINAL)
+    Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT FINAL)
+    Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT FINAL)
+    Q_PROPERTY(QString imageAsset MEMBER imageAsset CONSTANT FINAL)
+    Q_PROPERTY(bool flagged MEMBER flagged CONSTANT FINAL)
+    Q_PROPERTY(QString movingDate MEMBER movingDate CONSTANT FINAL)
+    Q_PROPERTY(Details stayDetails MEMBER stayDetails CONSTANT FINAL)
 
 public:
     QString guestName;

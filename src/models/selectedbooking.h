@@ -15,19 +15,19 @@ class SelectedBooking : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The selected booking belongs to its MenuController.")
 
-    Q_PROPERTY(QString guestName READ guestName NOTIFY changed)
-    Q_PROPERTY(QString apartmentType READ apartmentType NOTIFY changed)
-    Q_PROPERTY(QString bookingNumber READ bookingNumber NOTIFY changed)
-    Q_PROPERTY(QString movingDate READ movingDate NOTIFY changed)
+    Q_PROPERTY(QString guestName READ guestName NOTIFY changed FINAL)
+    Q_PROPERTY(QString apartmentType READ apartmentType NOTIFY changed FINAL)
+    Q_PROPERTY(QString bookingNumber READ bookingNumber NOTIFY changed FINAL)
+    Q_PROPERTY(QString movingDate READ movingDate NOTIFY changed FINAL)
     // The stay details.
-    Q_PROPERTY(QString location READ location NOTIFY changed)
-    Q_PROPERTY(QString phone READ phone NOTIFY changed)
-    Q_PROPERTY(QString localTime READ localTime NOTIFY changed)
-    Q_PROPERTY(QString rent READ rent NOTIFY changed)
-    Q_PROPERTY(QString floorArea READ floorArea NOTIFY changed)
-    Q_PROPERTY(QString minimumStay READ minimumStay NOTIFY changed)
-    Q_PROPERTY(QString securityDeposit READ securityDeposit NOTIFY changed)
-    Q_PROPERTY(bool cardSecured READ cardSecured NOTIFY changed)
+    Q_PROPERTY(QString location READ location NOTIFY changed FINAL)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed FINAL)
+    Q_PROPERTY(QString localTime READ localTime NOTIFY changed FINAL)
+    Q_PROPERTY(QString rent READ rent NOTIFY changed FINAL)
+    Q_PROPERTY(QString floorArea READ floorArea NOTIFY changed FINAL)
+    Q_PROPERTY(QString minimumStay READ minimumStay NOTIFY changed FINAL)
+    Q_PROPERTY(QString securityDeposit READ securityDeposit NOTIFY changed FINAL)
+    Q_PROPERTY(bool cardSecured READ cardSecured NOTIFY changed FINAL)
 
 public:
     using QObject::QObject;

@@ -12,8 +12,8 @@ class SignedInUser : public QObject
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString company READ company CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString company READ company CONSTANT FINAL)
 
 public:
     using QObject::QObject;

@@ -15,15 +15,15 @@ class SnackBarMessenger : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged FINAL)
     // Notices requested but not yet shown.
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged FINAL)
     // Whether any notice has been requested so far: until then a view need not be built.
-    Q_PROPERTY(bool requested READ wasRequested NOTIFY requestedChanged)
+    Q_PROPERTY(bool requested READ wasRequested NOTIFY requestedChanged FINAL)
     // How long each notice stays fully shown, in milliseconds.
-    Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged)
-    Q_PROPERTY(int enterDuration READ enterDuration CONSTANT)
+    Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged FINAL)
+    Q_PROPERTY(int enterDuration READ enterDuration CONSTANT FINAL)
 
 public:
     enum Phase {

@@ -16,8 +16,8 @@ class DrawnAhead : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged)
-    Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
+    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
+    Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged FINAL)
 
 public:
     using QObject::QObject;

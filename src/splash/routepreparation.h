@@ -24,11 +24,11 @@ class RoutePreparation : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 
     // The QML to make, relative to the file that declares this.
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     // The splash page the made item takes over from; it is placed in the same parent item.
-    Q_PROPERTY(QQuickItem *splash READ splash WRITE setSplash NOTIFY splashChanged)
+    Q_PROPERTY(QQuickItem *splash READ splash WRITE setSplash NOTIFY splashChanged FINAL)
     // What was made, once it is complete; null before and after a failure.
-    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged FINAL)
 
 public:
     explicit RoutePreparation(QObject *parent = nullptr);

@@ -13,7 +13,7 @@ class MaterialIcons : public QObject
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QString family READ family CONSTANT FINAL)
 
 public:
     using QObject::QObject;

@@ -12,8 +12,8 @@ class TextStyle
     Q_GADGET
     QML_VALUE_TYPE(textStyle)
 
-    Q_PROPERTY(QFont font MEMBER font)
-    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(QFont font MEMBER font FINAL)
+    Q_PROPERTY(QColor color MEMBER color FINAL)
 
 public:
     QFont font;
@@ -32,76 +32,76 @@ class Theme : public QObject
     QML_SINGLETON
 
     // Our own palette.
-    Q_PROPERTY(QColor navy READ navy CONSTANT)
-    Q_PROPERTY(QColor accentBlue READ accentBlue CONSTANT)
-    Q_PROPERTY(QColor ink READ ink CONSTANT)
-    Q_PROPERTY(QColor highlightGrey READ highlightGrey CONSTANT)
-    Q_PROPERTY(QColor panelGrey READ panelGrey CONSTANT)
+    Q_PROPERTY(QColor navy READ navy CONSTANT FINAL)
+    Q_PROPERTY(QColor accentBlue READ accentBlue CONSTANT FINAL)
+    Q_PROPERTY(QColor ink READ ink CONSTANT FINAL)
+    Q_PROPERTY(QColor highlightGrey READ highlightGrey CONSTANT FINAL)
+    Q_PROPERTY(QColor panelGrey READ panelGrey CONSTANT FINAL)
 
     // Standard Material colours.
-    Q_PROPERTY(QColor white READ white CONSTANT)
-    Q_PROPERTY(QColor transparent READ transparent CONSTANT)
-    Q_PROPERTY(QColor black54 READ black54 CONSTANT)
-    Q_PROPERTY(QColor black38 READ black38 CONSTANT)
-    Q_PROPERTY(QColor black12 READ black12 CONSTANT)
-    Q_PROPERTY(QColor white54 READ white54 CONSTANT)
-    Q_PROPERTY(QColor white12 READ white12 CONSTANT)
-    Q_PROPERTY(QColor white10 READ white10 CONSTANT)
-    Q_PROPERTY(QColor red READ red CONSTANT)
-    Q_PROPERTY(QColor blue READ blue CONSTANT)
-    Q_PROPERTY(QColor green READ green CONSTANT)
-    Q_PROPERTY(QColor blueAccent READ blueAccent CONSTANT)
-    Q_PROPERTY(QColor grey READ grey CONSTANT)
+    Q_PROPERTY(QColor white READ white CONSTANT FINAL)
+    Q_PROPERTY(QColor transparent READ transparent CONSTANT FINAL)
+    Q_PROPERTY(QColor black54 READ black54 CONSTANT FINAL)
+    Q_PROPERTY(QColor black38 READ black38 CONSTANT FINAL)
+    Q_PROPERTY(QColor black12 READ black12 CONSTANT FINAL)
+    Q_PROPERTY(QColor white54 READ white54 CONSTANT FINAL)
+    Q_PROPERTY(QColor white12 READ white12 CONSTANT FINAL)
+    Q_PROPERTY(QColor white10 READ white10 CONSTANT FINAL)
+    Q_PROPERTY(QColor red READ red CONSTANT FINAL)
+    Q_PROPERTY(QColor blue READ blue CONSTANT FINAL)
+    Q_PROPERTY(QColor green READ green CONSTANT FINAL)
+    Q_PROPERTY(QColor blueAccent READ blueAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor grey READ grey CONSTANT FINAL)
 
     // Shared measures, in logical pixels.
-    Q_PROPERTY(int inset READ inset CONSTANT)
-    Q_PROPERTY(int iconSize READ iconSize CONSTANT)
-    Q_PROPERTY(int drawerWidth READ drawerWidth CONSTANT)
+    Q_PROPERTY(int inset READ inset CONSTANT FINAL)
+    Q_PROPERTY(int iconSize READ iconSize CONSTANT FINAL)
+    Q_PROPERTY(int drawerWidth READ drawerWidth CONSTANT FINAL)
     // Glyph sizes: the list header's and the side menu's small icons, and the detail icons.
-    Q_PROPERTY(int listIconSize READ listIconSize CONSTANT)
-    Q_PROPERTY(int detailIconSize READ detailIconSize CONSTANT)
+    Q_PROPERTY(int listIconSize READ listIconSize CONSTANT FINAL)
+    Q_PROPERTY(int detailIconSize READ detailIconSize CONSTANT FINAL)
 
     // The text roles the controls take their type from.
-    Q_PROPERTY(QFont bodyMedium READ bodyMediumFont CONSTANT)
-    Q_PROPERTY(QFont titleMedium READ titleMediumFont CONSTANT)
-    Q_PROPERTY(QFont labelLarge READ labelLargeFont CONSTANT)
+    Q_PROPERTY(QFont bodyMedium READ bodyMediumFont CONSTANT FINAL)
+    Q_PROPERTY(QFont titleMedium READ titleMediumFont CONSTANT FINAL)
+    Q_PROPERTY(QFont labelLarge READ labelLargeFont CONSTANT FINAL)
 
     // The desk's kinds of text, named for what they are. Plain text is navy body text.
-    Q_PROPERTY(TextStyle body READ body CONSTANT)
+    Q_PROPERTY(TextStyle body READ body CONSTANT FINAL)
     // Bold ink headings: the list header, the header bar's title and the detail panel's strips.
-    Q_PROPERTY(TextStyle heading READ heading CONSTANT)
+    Q_PROPERTY(TextStyle heading READ heading CONSTANT FINAL)
     // The header bar's booking number and its print label.
-    Q_PROPERTY(TextStyle headerDetail READ headerDetail CONSTANT)
+    Q_PROPERTY(TextStyle headerDetail READ headerDetail CONSTANT FINAL)
     // A booking card: the guest's name and "Moving Date: ", the number, the apartment, the date.
-    Q_PROPERTY(TextStyle cardCaption READ cardCaption CONSTANT)
-    Q_PROPERTY(TextStyle cardNumber READ cardNumber CONSTANT)
-    Q_PROPERTY(TextStyle cardTitle READ cardTitle CONSTANT)
-    Q_PROPERTY(TextStyle cardDetail READ cardDetail CONSTANT)
+    Q_PROPERTY(TextStyle cardCaption READ cardCaption CONSTANT FINAL)
+    Q_PROPERTY(TextStyle cardNumber READ cardNumber CONSTANT FINAL)
+    Q_PROPERTY(TextStyle cardTitle READ cardTitle CONSTANT FINAL)
+    Q_PROPERTY(TextStyle cardDetail READ cardDetail CONSTANT FINAL)
     // The detail panel's labels, their values, and the contact values in blue.
-    Q_PROPERTY(TextStyle detailLabel READ detailLabel CONSTANT)
-    Q_PROPERTY(TextStyle detailValue READ detailValue CONSTANT)
-    Q_PROPERTY(TextStyle contactValue READ contactValue CONSTANT)
+    Q_PROPERTY(TextStyle detailLabel READ detailLabel CONSTANT FINAL)
+    Q_PROPERTY(TextStyle detailValue READ detailValue CONSTANT FINAL)
+    Q_PROPERTY(TextStyle contactValue READ contactValue CONSTANT FINAL)
     // The action bar's "Notify guest" and its two answers.
-    Q_PROPERTY(TextStyle actionBarLabel READ actionBarLabel CONSTANT)
-    Q_PROPERTY(TextStyle confirmLabel READ confirmLabel CONSTANT)
-    Q_PROPERTY(TextStyle rejectLabel READ rejectLabel CONSTANT)
+    Q_PROPERTY(TextStyle actionBarLabel READ actionBarLabel CONSTANT FINAL)
+    Q_PROPERTY(TextStyle confirmLabel READ confirmLabel CONSTANT FINAL)
+    Q_PROPERTY(TextStyle rejectLabel READ rejectLabel CONSTANT FINAL)
     // A text button's label, and the "Paid" button's.
-    Q_PROPERTY(TextStyle buttonLabel READ buttonLabel CONSTANT)
-    Q_PROPERTY(TextStyle paidLabel READ paidLabel CONSTANT)
+    Q_PROPERTY(TextStyle buttonLabel READ buttonLabel CONSTANT FINAL)
+    Q_PROPERTY(TextStyle paidLabel READ paidLabel CONSTANT FINAL)
     // The e-mail: the avatar's letter and the message lines.
-    Q_PROPERTY(TextStyle avatarLetter READ avatarLetter CONSTANT)
-    Q_PROPERTY(TextStyle emailText READ emailText CONSTANT)
+    Q_PROPERTY(TextStyle avatarLetter READ avatarLetter CONSTANT FINAL)
+    Q_PROPERTY(TextStyle emailText READ emailText CONSTANT FINAL)
     // The reply bar: what is typed, the hint while it is empty, and "Send reply".
-    Q_PROPERTY(TextStyle replyText READ replyText CONSTANT)
-    Q_PROPERTY(TextStyle replyHint READ replyHint CONSTANT)
-    Q_PROPERTY(TextStyle sendLabel READ sendLabel CONSTANT)
+    Q_PROPERTY(TextStyle replyText READ replyText CONSTANT FINAL)
+    Q_PROPERTY(TextStyle replyHint READ replyHint CONSTANT FINAL)
+    Q_PROPERTY(TextStyle sendLabel READ sendLabel CONSTANT FINAL)
     // The side menu: the signed-in user, the company, an entry, and the current entry.
-    Q_PROPERTY(TextStyle menuUserName READ menuUserName CONSTANT)
-    Q_PROPERTY(TextStyle menuCompany READ menuCompany CONSTANT)
-    Q_PROPERTY(TextStyle menuEntry READ menuEntry CONSTANT)
-    Q_PROPERTY(TextStyle currentMenuEntry READ currentMenuEntry CONSTANT)
+    Q_PROPERTY(TextStyle menuUserName READ menuUserName CONSTANT FINAL)
+    Q_PROPERTY(TextStyle menuCompany READ menuCompany CONSTANT FINAL)
+    Q_PROPERTY(TextStyle menuEntry READ menuEntry CONSTANT FINAL)
+    Q_PROPERTY(TextStyle currentMenuEntry READ currentMenuEntry CONSTANT FINAL)
     // The access notice's text.
-    Q_PROPERTY(TextStyle noticeText READ noticeText CONSTANT)
+    Q_PROPERTY(TextStyle noticeText READ noticeText CONSTANT FINAL)
 
 public:
     // The Material type scale, largest first.

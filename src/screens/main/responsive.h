@@ -12,7 +12,7 @@ class Responsive : public QObject
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(qreal breakpoint READ breakpoint CONSTANT)
+    Q_PROPERTY(qreal breakpoint READ breakpoint CONSTANT FINAL)
 
 public:
     using QObject::QObject;
