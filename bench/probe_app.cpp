@@ -58,11 +58,13 @@ void tap(QQuickWindow *window, FrameClock &clock, QQuickItem *item)
 }
 
 // 10,000 selection changes over the five cards, a layout switch across the breakpoint every
-// 50 and an access notice every 100; the growth is counted from the 500th change on.
+// 50 and an access notice every 100; the growth is counted from the 500th change on, and again
+// over the second half, where anything that grows with use shows and warming up no longer does.
 int soak(QQuickWindow *window, FrameClock &clock)
 {
     constexpr int changes = 10'000;
     constexpr int settled = 500;
+    constexpr int halfway = changes / 2;
     auto *messenger = window->findChild<SnackBarMessenger *>();
     QList<QQuickItem *> cards;
     for (int i = 0; i < 5; ++i)
@@ -75,6 +77,7 @@ int soak(QQuickWindow *window, FrameClock &clock)
     messenger->setDisplayDuration(0);
 
     Probe::Memory base;
+    Probe::Memory half;
     int switches = 0;
     int notices = 0;
     for (int i = 1; i <= changes; ++i) {
@@ -94,9 +97,9 @@ int soak(QQuickWindow *window, FrameClock &clock)
             tap(window, clock, entries.at(notices % entries.size()));
             ++notices;
         }
-        if (i == settled) {
+        if (i == settled || i == halfway) {
             Probe::spin(200);
-            base = Probe::memory();
+            (i == settled ? base : half) = Probe::memory();
         }
     }
     Probe::spinUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden && !messenger->pendingCount(); },
@@ -108,6 +111,7 @@ int soak(QQuickWindow *window, FrameClock &clock)
     Probe::result(QStringLiteral("soak_notices"), notices);
     Probe::result(QStringLiteral("soak_rss_growth_kib"), double(end.rssKiB - base.rssKiB));
     Probe::result(QStringLiteral("soak_pss_growth_kib"), double(end.pssKiB - base.pssKiB));
+    Probe::result(QStringLiteral("soak_second_half_rss_growth_kib"), double(end.rssKiB - half.rssKiB));
     return 0;
 }
 

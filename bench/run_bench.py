@@ -252,6 +252,9 @@ def main():
             "yes" if g <= 512 else "no", ratio=False)
         row("offscreen", "soak: PSS growth", "KiB", nan, data.runs_of("offscreen", "app", "soak_pss_growth_kib")[0],
             "", "", ratio=False)
+        late = data.runs_of("offscreen", "app", "soak_second_half_rss_growth_kib")
+        if late:
+            row("offscreen", "soak: RSS growth over the last 5,000 changes", "KiB", nan, late[0], "", "", ratio=False)
 
     ref_ins = data.runs_of("offscreen", "reference", "instructions")
     app_ins = data.runs_of("offscreen", "app", "instructions")
