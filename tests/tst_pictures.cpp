@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         auto *engine = new BundledIconEngine;
         engine->addFile(u":/no/such/icon.png"_s, {32, 32}, QIcon::Normal, QIcon::Off);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"icon size could not be read.*:/no/such/icon.png"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture not found.*:/no/such/icon.png"_s));
         QVERIFY(QIcon(engine).pixmap(32, 32).isNull());
     }
 };

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/bundlediconengine.h"
 
-#include <QFile>
-#include <QImageReader>
-#include <QLoggingCategory>
+#include "theme/pictureprovider.h"
+
 #include <QPainter>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcIcon, "harrowlane.icon")
 
 void BundledIconEngine::addFile(const QString &fileName, const QSize &size, QIcon::Mode, QIcon::State)
 {
@@ -58,17 +55,12 @@ QPixmap BundledIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
     const Drawn *drawn = bestFor(size);
     if (!drawn || size.isEmpty())
         return {};
-    QFile file(drawn->fileName);
-    // Named as PNG and not guessed: guessing asks every installed image-format plugin.
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly) || !reader.read(&image)) {
-        qCWarning(lcIcon).noquote() << "icon size could not be read:" << drawn->fileName << "-" << reader.errorString();
+    // Read as the desk's pictures are; a file that is gone or broken is reported there.
+    const QImage image = PictureProvider::read(drawn->fileName, {});
+    if (image.isNull())
         return {};
-    }
     // Scaled with its colours premultiplied, as a drawn icon size always was.
-    QPixmap drawnSize = QPixmap::fromImage(std::move(image));
+    QPixmap drawnSize = QPixmap::fromImage(image);
     const QSize wanted = actualSize(size, mode, state);
     if (wanted != drawnSize.size())
         drawnSize = drawnSize.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
