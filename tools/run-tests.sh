@@ -27,7 +27,9 @@ if [ "${ready:-}" != build ]; then
   exit 1
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The benchmark's programs and the screenshot renderer are left out: no test runs them
+# (tools/run-bench.sh and tools/screenshots.sh build them).
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=OFF >/dev/null
 cmake --build "$root/build"
 status=0; wait "$setup_pid" || status=$?; setup_pid=""
 [ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
