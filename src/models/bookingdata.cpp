@@ -13,7 +13,7 @@ namespace {
 constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
 
 // The clock the sample list reads, once per record.
-std::function<QDateTime()> s_clock = &QDateTime::currentDateTime;
+std::function<QDateTime()> s_clock = [] { return QDateTime::currentDateTime(); };
 
 // The month and two-digit day, in English whatever the system's language.
 QString monthAndDay(const QDate &date)
