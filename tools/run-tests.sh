@@ -3,9 +3,19 @@
 # Sets up the machine if needed, builds Harrowlane desk with its tests and runs the whole suite:
 # first as the desk ships, then built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Independent tests run side by side; each X or Wayland session has a display of its own.
+#
+#   tools/run-tests.sh [--release-only] [CTEST ARGUMENTS...]
+#
+# --release-only leaves out the sanitizer build, for a second machine whose sanitizer run would
+# check the same code of the desk again; ctest's own arguments (-R, -E, ...) pick tests.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cores=$(nproc)
+sanitizers=true
+if [ "${1:-}" = --release-only ]; then
+  sanitizers=false
+  shift
+fi
 
 setup_pid="" asan_pid=""
 # Whatever ends the run, no build is left running behind it, and a package install is let finish.
@@ -33,18 +43,28 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLA
 cmake --build "$root/build"
 status=0; wait "$setup_pid" || status=$?; setup_pid=""
 [ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
-# QML the tools cannot read is QML that is not compiled ahead of time: any qmllint warning fails.
-cmake --build "$root/build" --target all_qmllint
+# QML the tools cannot read is QML that is not compiled ahead of time: anything qmllint says
+# fails, whatever level its version gives it (some versions only inform, and exit with success).
+lint_status=0
+lint=$(cmake --build "$root/build" --target all_qmllint 2>&1) || lint_status=$?
+if [ "$lint_status" -ne 0 ] || grep -Eq '^(Warning|Info|Error): ' <<<"$lint"; then
+  echo "$lint"
+  echo "run-tests: qmllint has something to say about the desk's QML" >&2
+  exit 1
+fi
 
 # The release tests wait on timers and X servers as much as they compute: the sanitizer build
 # takes the time they leave idle, and only that (the scheduler's idle class, in a process group
 # of its own), until they are done.
 cd "$root"
-setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
-  >"$root/build/asan-while-testing.log" 2>&1 &
-asan_pid=$!
+if [ "$sanitizers" = true ]; then
+  setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
+    >"$root/build/asan-while-testing.log" 2>&1 &
+  asan_pid=$!
+fi
 # A few more tests than cores.
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
+[ "$sanitizers" = true ] || exit 0
 # Then the sanitizer build goes on at the usual priority, from where it has got to.
 kill -TERM -- "-$asan_pid" 2>/dev/null || true
 wait "$asan_pid" 2>/dev/null || true

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that building, running and testing Harrowlane desk need.
+# Installs the packages that building, running and testing Harrowlane desk need, on Debian 12 or 13.
 # Idempotent: it asks apt only for what is missing, and does nothing when all is present.
 #
 #   tools/setup.sh              everything, in one go
@@ -65,12 +65,13 @@ fi
 apt=(apt-get -qq)
 install=(install -y --no-install-recommends)
 # On a throw-away machine (continuous integration, as root, nobody at the terminal): no pseudo
-# terminal per package, no flush to disk after every file, and neither the packages' documents
-# and translations nor their descriptions in other languages, which nothing there reads. A
-# developer's own machine keeps apt's and dpkg's usual care.
+# terminal per package, no flush to disk after every file, neither the packages' documents and
+# translations nor their descriptions in other languages, and no index of manual pages, none of
+# which anything there reads. A developer's own machine keeps apt's and dpkg's usual care.
 if [ "$(id -u)" -eq 0 ] && [ "${CI:-}" = true ] && [ ! -t 0 ]; then
   apt+=(-o Acquire::Languages=none -o Dpkg::Use-Pty=0 -o DPkg::Options::=--force-unsafe-io
         -o 'DPkg::Options::=--path-exclude=/usr/share/doc/*' -o 'DPkg::Options::=--path-exclude=/usr/share/locale/*')
+  echo 'man-db man-db/auto-update boolean false' | debconf-set-selections
 fi
 
 # Installs the packages given, quietly; the Debian front end asks nothing.

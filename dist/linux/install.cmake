@@ -5,7 +5,9 @@ include(GNUInstallDirs)
 
 set(HARROWLANE_APP_ID com.harrowlane.desk)
 set(HARROWLANE_RELEASE_DATE 2026-12-16)
-set(HARROWLANE_SCREENSHOTS_URL "https://harrowlane.example/desk/docs" CACHE STRING
+set(HARROWLANE_HOMEPAGE_URL "https://harrowlane.example/desk" CACHE STRING
+    "The desk's home page, for software centres")
+set(HARROWLANE_SCREENSHOTS_URL "${HARROWLANE_HOMEPAGE_URL}/docs" CACHE STRING
     "Where the screenshots in docs/ are published, for software centres")
 set(dist ${PROJECT_SOURCE_DIR}/dist/linux)
 
