@@ -318,6 +318,37 @@ private Q_SLOTS:
         QTRY_VERIFY(splash.isNull());
     }
 
+    // The main screen ends exactly opaque however close to the end of the page transition its
+    // last frame before the end comes: with frames a millisecond apart, one comes when an eased
+    // fade is within a millionth of opaque, which must not leave the screen a step off every
+    // colour.
+    void endsExactlyOpaque_data()
+    {
+        QTest::addColumn<int>("frameInterval");
+        QTest::addRow("60 frames a second") << 16;
+        QTest::addRow("200 frames a second") << 5;
+        QTest::addRow("1000 frames a second") << 1;
+    }
+    void endsExactlyOpaque()
+    {
+        QFETCH(int, frameInterval);
+        SteppedAnimationClock clock;
+        QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
+        QVERIFY(fixture.startApp({1280, 720}));
+        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QObject *navigation = stackOf(fixture);
+        QImage frame;
+        for (int t = 0; navigation->property("busy").toBool(); t += frameInterval) {
+            QVERIFY2(t < 1000, "the page transition does not end");
+            clock.step(frameInterval);
+            frame = fixture.grab();
+        }
+        QCOMPARE(QmlFixture::pixel(frame, {5, 560}), Theme::navy());
+        QCOMPARE(QmlFixture::pixel(frame, {1275, 600}), Theme::panelGrey());
+        auto *card = fixture.find(u"bookingCard0"_s);
+        QCOMPARE(QmlFixture::pixel(frame, card->mapToScene({card->width() - 3, 3})), Theme::highlightGrey());
+    }
+
     // While the splash shows, the main route is made ahead, drawn once beneath the splash and
     // then hidden: nothing of it can be seen, focused or reached before the hand-over, and no
     // notice shows.

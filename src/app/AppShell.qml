@@ -44,6 +44,33 @@ Item {
         initialItem: shell.splash
         // To a screen reader the stack is no element; its pages are.
         Accessible.ignored: true
+
+        // The main route slides and fades in as a Material page does, but its fade stops a hair
+        // short of opaque and is then set to opaque: the software scene graph takes an opacity
+        // within a hair of the one it drew last as unchanged, so an eased fade could leave the
+        // whole page drawn a step off every colour for good.
+        replaceEnter: Transition {
+            NumberAnimation {
+                property: "x"
+                from: (navigation.mirrored ? -0.5 : 0.5) * navigation.width
+                to: 0
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
+            SequentialAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 0.99
+                    duration: 200
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    property: "opacity"
+                    value: 1
+                }
+            }
+        }
     }
 
     // Made in the background, the shell's parts are completed one at a time with frames between

@@ -16,6 +16,13 @@ Drawer {
     width: Math.min(Theme.drawerWidth, parent ? parent.width : Theme.drawerWidth)
     height: parent ? parent.height : 0
     Material.background: Theme.navy
+    // The menu fills the drawer from edge to edge on its own navy surface, whatever corners and
+    // margins the style's drawer has.
+    topPadding: 0
+    bottomPadding: 0
+    background: Rectangle {
+        color: Theme.navy
+    }
 
     // Screen readers meet the drawer as the item that holds its content; it is named as the
     // button that opens it.
