@@ -57,7 +57,7 @@ wait_for 30 "$compositor" "the compositor's window" find_output
 ends_with_session "$app_pid"
 
 # The desk's first frame: its window gets a picture.
-first_frame() { grep -q 'xdg_toplevel@' "$work/desk.log" && grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/desk.log"; }
+first_frame() { grep -Eq 'xdg_toplevel[@#]' "$work/desk.log" && grep -Eq -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/desk.log"; }
 wait_for 30 "$app_pid" "the desk's first frame" first_frame
 
 # What a user sees, probed from the compositor's output: the main screen's navy side column,
@@ -77,12 +77,13 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
 log=$work/desk.log
-# libwayland's trace: "[time] ", an optional " -> " for requests, then object@id.message(arguments).
-protocol='^\[ *[0-9]+\.[0-9]+\] (discarded )?( -> )?[A-Za-z_][A-Za-z_0-9]*@[0-9]+\.[A-Za-z_0-9]+\(.*\)$'
+# libwayland's trace: "[time] ", the event queue's name in braces (newer libwayland), an optional
+# " -> " for requests, then object@id.message(arguments), or object#id in newer libwayland.
+protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
 other=$(grep -Ev "$protocol" "$log" || true)
 [ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
-title=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
+title=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
 [ "$title" = '"Toven R"' ] || fail "the last title asked for is ${title:-none}"
-minimum=$(grep -Eo 'xdg_toplevel@[0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
+minimum=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
 [ "$minimum" = '1264, 720' ] || fail "the last minimum size asked for is ${minimum:-none}"
 echo "native on Wayland: titled \"Toven R\", at least 1264 x 720, through the hand-over, nothing printed"
