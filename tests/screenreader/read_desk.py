@@ -39,11 +39,16 @@ def note(message):
     print(message, flush=True)
 
 
+def role(node):
+    """The node's role, in the words of this test: newer AT-SPI names a push button "button"."""
+    return 'push button' if node.getRole() == pyatspi.ROLE_PUSH_BUTTON else node.getRoleName()
+
+
 def heard(event):
     try:
         source = event.source
         events.append({'type': event.type, 'detail1': event.detail1, 'detail2': event.detail2,
-                       'role': source.getRoleName(), 'name': source.name or '',
+                       'role': role(source), 'name': source.name or '',
                        'data': event.any_data if isinstance(event.any_data, str) else None})
     except Exception:  # the source may be gone by now
         pass
@@ -104,14 +109,14 @@ def nodes(root):
 
 def frame():
     app = desk()
-    return next((child for child in app if child is not None and child.getRoleName() == 'frame'), None) if app else None
+    return next((child for child in app if child is not None and role(child) == 'frame'), None) if app else None
 
 
-def find(role, name):
+def find(kind, name):
     window = frame()
     if window is None:
         return None
-    return next((node for node, _ in nodes(window) if node.getRoleName() == role and node.name == name), None)
+    return next((node for node, _ in nodes(window) if role(node) == kind and node.name == name), None)
 
 
 def states(node):
@@ -119,7 +124,7 @@ def states(node):
 
 
 def line(node, depth):
-    text = '  ' * depth + node.getRoleName() + ': ' + (node.name or '')
+    text = '  ' * depth + role(node) + ': ' + (node.name or '')
     if node.description:
         text += ' (' + node.description + ')'
     if 'selected' in states(node):
@@ -153,15 +158,25 @@ def since(mark, **match):
 # machine, and with --replace it kills every other one by name. This starts Orca's main module
 # as that launcher does (debug log, preferences folder, no braille) and skips both, so the test
 # runs beside other sessions and tests and leaves their screen readers alone.
+# Orca's settings manager is reached one way in Orca 43 and another in Orca 48.
 ORCA = '''
 import sys
-from orca import debug, orca
+from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], 'w')
-manager = orca.getSettingsManager()
+try:
+    # In the order Orca 48's own launcher imports them, which its modules rely on.
+    from orca import debugging_tools_manager, messages, settings, script_manager, settings_manager
+    manager = settings_manager.get_manager()
+    prefs = manager.get_prefs_dir
+except ImportError:
+    from orca import orca as launcher
+    manager = launcher.getSettingsManager()
+    prefs = manager.getPrefsDir
 manager.activate(sys.argv[2], {'enableBraille': False})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, prefs())
+from orca import orca
 sys.exit(orca.main())
 '''
 orca = None
@@ -211,10 +226,13 @@ def orca_says(what, after, *phrases):
 
 
 if orca:
-    wait_for('Orca to start', lambda: spoken() is not None and 'ORCA: Starting registry' in ''.join(orca_output))
+    # Orca 43 says it starts the registry, Orca 48 its event loop.
+    wait_for('Orca to start', lambda: spoken() is not None and re.search(
+        'ORCA: Starting (registry|Atspi main event loop)', ''.join(orca_output)))
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
 app_log = open(os.path.join(WORK, 'desk.log'), 'w')
+alive = set()  # the paths of the desk's elements at the end of the reading
 app = subprocess.Popen([DESK], stdout=app_log, stderr=subprocess.STDOUT, env=environment)
 try:
     window = wait_for('the desk\'s window', lambda: subprocess.run(
@@ -268,7 +286,7 @@ try:
     unnamed = [line(node, depth) for node, depth in nodes(frame()) if not node.name]
     if unnamed:
         fault('unnamed elements: ' + ', '.join(unnamed))
-    items = [node for node, _ in nodes(frame()) if node.getRoleName() == 'list item']
+    items = [node for node, _ in nodes(frame()) if role(node) == 'list item']
     if not all('selectable' in states(item) for item in items):
         fault('list entries that are not selectable: ' + ', '.join(i.name for i in items if 'selectable' not in states(i)))
 
@@ -295,6 +313,14 @@ try:
     wait_for('the first card to leave the selection', lambda: since(
         mark, type='object:state-changed:selected', detail1=0, name=first))
     orca_says('after a tap on a card', said, 'Bram Ostley', 'Selected')
+    pump(0.5)  # a second telling, were there one, comes within this
+    joined = since(mark, type='object:state-changed:selected', detail1=1, name=bram)
+    left = since(mark, type='object:state-changed:selected', detail1=0, name=first)
+    if len(joined) != 1 or len(left) != 1:
+        fault('a tap on a card is told %d times as joining the selection and the card before %d times as '
+              'leaving it, not once each' % (len(joined), len(left)))
+    if orca and sum(1 for line in spoken()[said:] if line.startswith('Selected')) != 1:
+        fault('Orca says "Selected" other than once after a tap: ' + ' | '.join(spoken()[said:]))
     wait_for('the header to show the tapped booking', lambda: find('heading', 'Bookings #D1A178'))
 
     # Down moves the selection and the focus to the next card.
@@ -330,6 +356,7 @@ try:
     wait_for('the notice to show again after the click', lambda: since(
         mark_notice, type='object:state-changed:showing', detail1=1, role='notification', name='Admin Access Only'))
     orca_says('after a click on "Dashbord"', said_notice, 'Admin Access Only')
+    alive = {node.path for node, _ in nodes(frame())} | {frame().path}
 finally:
     for process in (app, orca):
         if process and process.poll() is None:
@@ -343,15 +370,23 @@ finally:
     read_orca()
     orca_log.close()
 
-# The desk prints nothing. On a loaded machine the screen reader may not answer a key in time:
-# the bridge then says so, and says again when the late answer finds no key waiting. Those lines
-# are the platform's, not the desk's; the second is allowed only after the first.
+# The desk prints nothing. Some lines are the platform's answers to the screen reader, not the
+# desk's: on a loaded machine the screen reader may not answer a key in time, and the bridge says
+# so, and says again when the late answer finds no key waiting (allowed only after the first); a
+# screen reader that asks after an element the desk has removed (the splash's loading indicator,
+# after the hand-over) is told that it is not found; and a newer bridge says which of
+# the screen reader's subscriptions it has no events for.
+platform = re.compile(r'qt\.accessibility\.atspi: (Subscription string not handled: "[A-Za-z:]+"'
+                      r'|Could not find accessible on path: "(?P<path>[^"]+)")')
 printed = []
 unanswered = False
 with open(os.path.join(WORK, 'desk.log'), encoding='utf-8', errors='replace') as log:
     for text in log.read().splitlines():
+        answer = platform.fullmatch(text)
         if text.startswith('QSpiApplication::keyEventError'):
             unanswered = True
+        elif answer and (answer['path'] is None or (alive and answer['path'] not in alive)):
+            continue
         elif text and not (unanswered and text.startswith('QSpiApplication::notifyKeyboardListenerCallback with no queued key')):
             printed.append(text)
 if printed:
