@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "accessibility/accessibleselection.h"
 #include "accessibility/accessibletextedits.h"
+#include "accessibilityevents.h"
 #include "controllers/menucontroller.h"
 #include "models/bookingdata.h"
 #include "notices/snackbarmessenger.h"
@@ -97,7 +97,7 @@ class TestScreenReader : public QObject
 
     // A screen reader comes on: every control there is sets itself up for it, as in the app,
     // where the reader is on before the main screen is made. (Offscreen no bridge passes events
-    // on; the helpers' signals say what they sent, and the bus test hears it for real.)
+    // on; AccessibilityEvents takes them where it would, and the bus test hears them for real.)
     static void screenReaderOn() { QAccessible::setActive(true); }
 
 private Q_SLOTS:
@@ -245,20 +245,27 @@ private Q_SLOTS:
             fixture.find<MenuController>(u"menuController"_s)->changeApartmentIndex(2);
             fixture.settle();
         }
-        QStringList events;
-        for (int card = 0; card < 5; ++card) {
-            auto *selection = fixture.find(u"bookingCard%1"_s.arg(card))->findChild<AccessibleSelection *>();
-            QVERIFY(selection);
-            connect(selection, &AccessibleSelection::announced, this, [&events, card](bool joined) {
-                events.append(u"card %1 %2"_s.arg(card).arg(joined ? u"joined"_s : u"left"_s));
-            });
-        }
+        QList<QObject *> cards;
+        for (int card = 0; card < 5; ++card)
+            cards.append(fixture.find(u"bookingCard%1"_s.arg(card)));
+        AccessibilityEvents heard;
         if (action.startsWith(u"tap"))
             fixture.click(fixture.find(u"bookingCard"_s + action.back()));
         else
             QTest::keyClick(fixture.window(), action == u"down" ? Qt::Key_Down : Qt::Key_Up);
         fixture.settle();
 
+        // Each card's joining or leaving is told once, as the selection events the bridge turns
+        // into what screen readers hear. (The card's own state change, which Qt sends too, is
+        // not passed on as a change of selection: the bus test hears each change once.)
+        QStringList events;
+        for (const AccessibilityEvents::Event &event : heard.events()) {
+            const qsizetype card = cards.indexOf(event.object.data());
+            if (card >= 0 && (event.type == QAccessible::Selection || event.type == QAccessible::SelectionAdd))
+                events.append(u"card %1 joined"_s.arg(card));
+            else if (card >= 0 && event.type == QAccessible::SelectionRemove)
+                events.append(u"card %1 left"_s.arg(card));
+        }
         events.sort();
         QTEST(events, "events");
         for (int card = 0; card < 5; ++card) {
@@ -278,31 +285,38 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({1280, 720}));
         screenReaderOn();
         auto *field = fixture.find(u"replyField"_s);
-        auto *typing = fixture.find<AccessibleTextEdits>(u"replyTyping"_s);
-        QStringList heard;
-        connect(typing, &AccessibleTextEdits::announced, this,
-                [&heard](int position, const QString &removed, const QString &inserted) {
-                    if (removed.isEmpty())
-                        heard.append(u"inserted '%1' at %2"_s.arg(inserted).arg(position));
-                    else if (inserted.isEmpty())
-                        heard.append(u"removed '%1' at %2"_s.arg(removed).arg(position));
-                    else
-                        heard.append(u"replaced '%1' by '%2' at %3"_s.arg(removed, inserted).arg(position));
-                });
         fixture.click(field);
+        AccessibilityEvents events;
+        // The edits screen readers are told of in the field, whoever sends them.
+        const auto heard = [&events, field] {
+            QStringList edits;
+            for (const AccessibilityEvents::Event &event : events.events()) {
+                if (event.object != field)
+                    continue;
+                if (event.type == QAccessible::TextInserted)
+                    edits.append(u"inserted '%1' at %2"_s.arg(event.inserted).arg(event.position));
+                else if (event.type == QAccessible::TextRemoved)
+                    edits.append(u"removed '%1' at %2"_s.arg(event.removed).arg(event.position));
+                else if (event.type == QAccessible::TextUpdated)
+                    edits.append(u"replaced '%1' by '%2' at %3"_s.arg(event.removed, event.inserted).arg(event.position));
+            }
+            return edits;
+        };
 
         fixture.typeText(u"Hi"_s);
         QTest::keyClick(fixture.window(), Qt::Key_Backspace);
         QTest::keyClick(fixture.window(), Qt::Key_A, Qt::ControlModifier);
         fixture.typeText(u"Yo"_s);
-        QCOMPARE(heard, (QStringList{u"inserted 'H' at 0"_s, u"inserted 'i' at 1"_s, u"removed 'i' at 1"_s,
-                                     u"replaced 'H' by 'Y' at 0"_s, u"inserted 'o' at 1"_s}));
+        QCOMPARE(heard(), (QStringList{u"inserted 'H' at 0"_s, u"inserted 'i' at 1"_s, u"removed 'i' at 1"_s,
+                                       u"replaced 'H' by 'Y' at 0"_s, u"inserted 'o' at 1"_s}));
 
+        // Text the program sets is told by the field itself, at most once, and not as typing.
+        events.clear();
         field->setProperty("text", u"Dear guest"_s);
-        QCOMPARE(heard.size(), 5);
+        QVERIFY(heard().size() <= 1);
+        events.clear();
         fixture.typeText(u"!"_s);
-        QCOMPARE(heard.size(), 6);
-        QCOMPARE(heard.constLast(), u"inserted '!' at 10"_s);
+        QCOMPARE(heard(), QStringList{u"inserted '!' at 10"_s});
     }
 
     void difference_data()

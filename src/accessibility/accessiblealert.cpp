@@ -37,5 +37,4 @@ void AccessibleAlert::announce()
         return;
     QAccessibleEvent event(m_item, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
-    Q_EMIT announced();
 }

@@ -32,8 +32,6 @@ Q_SIGNALS:
     void itemChanged();
     void activeChanged();
     void textChanged();
-    // An alert was sent for the item (screen readers hear it when assistive technology is on).
-    void announced();
 
 private:
     void announce();

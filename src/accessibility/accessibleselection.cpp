@@ -22,5 +22,4 @@ void AccessibleSelection::setSelected(bool selected)
     // One item at a time is selected: the newly selected one replaces the selection.
     QAccessibleEvent event(m_item, selected ? QAccessible::Selection : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
-    Q_EMIT announced(selected);
 }

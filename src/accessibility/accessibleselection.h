@@ -35,8 +35,6 @@ public:
 Q_SIGNALS:
     void itemChanged();
     void selectedChanged();
-    // A selection event was sent for the item.
-    void announced(bool selected);
 
 private:
     QPointer<QQuickItem> m_item;

@@ -54,5 +54,4 @@ void AccessibleTextEdits::edited(const QString &text)
         QAccessibleTextUpdateEvent event(m_item, position, edit.removed, edit.inserted);
         QAccessible::updateAccessibility(&event);
     }
-    Q_EMIT announced(position, edit.removed, edit.inserted);
 }

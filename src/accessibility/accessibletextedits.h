@@ -48,8 +48,6 @@ public:
 Q_SIGNALS:
     void itemChanged();
     void textChanged();
-    // A text event was sent for the item: at `position`, `removed` gave way to `inserted`.
-    void announced(int position, const QString &removed, const QString &inserted);
 
 private:
     QPointer<QQuickItem> m_item;
