@@ -90,6 +90,10 @@ set(harrowlane_debian_depends
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-window qml6-module-qtquick-shapes
     qt6-qpa-plugins)
+# Where Qt has the QML language module (Qt 6.5 on), QtQml imports it, and Debian ships it apart.
+if(EXISTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}/QML/qmldir")
+    list(APPEND harrowlane_debian_depends qml6-module-qml)
+endif()
 list(JOIN harrowlane_debian_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Native Wayland windows; without it the desk runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
