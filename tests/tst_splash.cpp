@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
 #include "qmlfixture.h"
+#include "scene/nextframe.h"
 #include "splash/foldingcube.h"
 #include "splash/handover.h"
-#include "splash/nextframe.h"
 #include "splash/routepreparation.h"
 #include "steppedanimationclock.h"
 #include "theme/theme.h"

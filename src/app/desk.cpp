@@ -6,7 +6,7 @@
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
 #include "models/signedinuser.h"
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 #include "splash/routepreparation.h"
 #include "theme/pictureprovider.h"
 #include "theme/theme.h"
