@@ -273,7 +273,7 @@ private Q_SLOTS:
         });
         QVERIFY(over != shown.end());
         QVERIFY(titleOf(*over) != u"Bookings");
-        QCOMPARE(controller->selectedPosition(), 0);
+        QCOMPARE(controller->getSelectedApartment(), 0);
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
 
@@ -314,7 +314,7 @@ private Q_SLOTS:
         const int dimmed = QmlFixture::pixel(during, desk).lightness();
         QTest::mouseClick(window, Qt::LeftButton, {}, tap);
         QCOMPARE(requested.count(), 0);
-        QCOMPARE(controller->selectedPosition(), 1);
+        QCOMPARE(controller->getSelectedApartment(), 1);
 
         // Once the drawer and its scrim have gone, the card shows as the selected one.
         clock.reset();
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, onScrim.toPoint());
         QVERIFY(!drawer->property("opened").toBool());
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
-        QCOMPARE(controller->selectedPosition(), 0);
+        QCOMPARE(controller->getSelectedApartment(), 0);
     }
 
     // Called back by the menu button while it closes, the drawer is the user's again: it opens
