@@ -86,11 +86,6 @@ private:
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
         QTRY_VERIFY(drawerOf(fixture)->property("opened").toBool());
     }
-    // A point inside a booking card that no text or picture covers: just above its bottom rule.
-    static QPointF cardBackground(QQuickItem *card)
-    {
-        return card->mapToScene({card->width() - 4, card->height() - 4});
-    }
 
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
@@ -321,9 +316,9 @@ private Q_SLOTS:
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
         fixture.hover({window->width() - 5.0, 5.0});
         QTRY_VERIFY(!card->property("hovered").toBool() && !card->property("down").toBool());
-        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), cardBackground(card)), Theme::highlightGrey());
+        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), DeskItems::cardBackground(card)), Theme::highlightGrey());
         const QImage after = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(after, cardBackground(fixture.find(u"bookingCard0"_s))), Theme::white());
+        QCOMPARE(QmlFixture::pixel(after, DeskItems::cardBackground(fixture.find(u"bookingCard0"_s))), Theme::white());
         QVERIFY2(dimmed < QmlFixture::pixel(after, desk).lightness() - 10, qPrintable(QString::number(dimmed)));
     }
 

@@ -61,10 +61,6 @@ class TestSplash : public QObject
     }
 
     static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
-    static QQuickItem *currentPage(QmlFixture &fixture)
-    {
-        return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
-    }
 
     // The console lines of a splash picture that is not there: the desk's, then the view's.
     static void ignoreMissingPicture()
@@ -98,10 +94,10 @@ private Q_SLOTS:
         QTRY_VERIFY(stackOf(fixture));
         Moment replaced(clock);
         connect(stackOf(fixture), SIGNAL(currentItemChanged()), &replaced, SLOT(note()));
-        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+        QCOMPARE(fixture.currentPage()->objectName(), u"splashPage");
 
         QTRY_VERIFY_WITH_TIMEOUT(replaced.at >= 0, 10'000);
-        QCOMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QCOMPARE(fixture.currentPage()->objectName(), u"mainRoute");
         QVERIFY(firstFrame >= 0);
         const qint64 afterFirstFrame = qRound64((replaced.at - firstFrame) / 1e6);
         qInfo() << "handed over" << afterFirstFrame << "ms after the first frame";
@@ -270,10 +266,10 @@ private Q_SLOTS:
         QVERIFY(splash);
         QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
 
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QCOMPARE(due.size(), 1);
         QVERIFY(clock.elapsed() >= shortDelay);
-        QPointer<QQuickItem> mainRoute = currentPage(fixture);
+        QPointer<QQuickItem> mainRoute = fixture.currentPage();
         // The splash is removed once the page transition has ended.
         QTRY_VERIFY(splash.isNull());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
@@ -282,7 +278,7 @@ private Q_SLOTS:
         QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
         QVERIFY(!replaced.wait(2 * shortDelay));
         QCOMPARE(due.size(), 1);
-        QCOMPARE(currentPage(fixture), mainRoute.data());
+        QCOMPARE(fixture.currentPage(), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         // The main route starts on the first booking.
@@ -301,9 +297,9 @@ private Q_SLOTS:
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
         QVERIFY(splash);
         // The transition starts and waits at its first step for the clock.
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QObject *navigation = stackOf(fixture);
-        QQuickItem *route = currentPage(fixture);
+        QQuickItem *route = fixture.currentPage();
         clock.step(100);
         QVERIFY(navigation->property("busy").toBool());
         QVERIFY(route->opacity() > 0 && route->opacity() < 1);
@@ -331,7 +327,7 @@ private Q_SLOTS:
         auto *route = fixture.findInWindow(u"mainRoute"_s);
         QVERIFY(route);
         QTRY_VERIFY(!route->isVisible());
-        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+        QCOMPARE(fixture.currentPage()->objectName(), u"splashPage");
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
@@ -386,7 +382,7 @@ private Q_SLOTS:
         fixture.redirectUrl(picture, missing);
         ignoreMissingPicture();
         QVERIFY(fixture.startApp({1100, 720}));
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
     }
 
     // A splash page that has left the window when its delay ends does not hand over.

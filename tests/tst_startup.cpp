@@ -108,7 +108,7 @@ private Q_SLOTS:
 
         QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
         QTRY_VERIFY(!navigation->property("busy").toBool());
-        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), routeAtHandOver.data());
+        QCOMPARE(fixture.currentPage(), routeAtHandOver.data());
         QCOMPARE(navigation->property("depth").toInt(), 1);
         QVERIFY(routeAtHandOver->isVisible());
         QTRY_VERIFY(splash.isNull());
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
         QTRY_VERIFY(!navigation->property("busy").toBool());
         QCOMPARE(navigation->property("depth").toInt(), 1);
-        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), fixture.findInWindow(u"mainRoute"_s));
+        QCOMPARE(fixture.currentPage(), fixture.findInWindow(u"mainRoute"_s));
         QCOMPARE(due.size(), 1);
     }
 
