@@ -9,9 +9,11 @@
 #include "theme/theme.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +60,13 @@ class TestSplash : public QObject
     {
         return {u"harrowlane.splash"_s, QRegularExpression(u"^hand-over abandoned: the splash page is no longer shown$"_s),
                 QtWarningMsg};
+    }
+
+    // The hand-over's note that the delay ended before the next page was ready.
+    static ExpectedMessages::Pattern delayEndedFirst()
+    {
+        return {u"harrowlane.splash"_s, QRegularExpression(u"^the splash's delay has ended before the desk was made"_s),
+                QtInfoMsg};
     }
 
     static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
@@ -339,9 +348,13 @@ private Q_SLOTS:
         QVERIFY(QmlFixture::pixel(fixture.grab(), {100, 400}) != Theme::navy());
     }
 
-    // A route still compiling when the delay ends is handed over to once it is ready, once.
+    // A route still compiling when the delay ends is handed over to once it is ready, once. The
+    // moment the delay ends is read from the hand-over's log, as a developer reads it.
     void handOverWaitsForTheRoute()
     {
+        QLoggingCategory::setFilterRules(u"harrowlane.splash.info=true"_s);
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        ExpectedMessages console({delayEndedFirst()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("Item {\n"
                                     "  id: page\n"
@@ -352,14 +365,14 @@ private Q_SLOTS:
         auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
         QVERIFY(handOver);
         QSignalSpy due(handOver, &HandOver::due);
-        QTRY_VERIFY(handOver->isWaiting());
+        QTRY_COMPARE(console.count(0), 1);
         QCOMPARE(due.size(), 0);
         handOver->setReady(true);
-        QVERIFY(!handOver->isWaiting());
         QCOMPARE(due.size(), 1);
         handOver->setReady(false);
         handOver->setReady(true);
         QCOMPARE(due.size(), 1);
+        QCOMPARE(console.count(0), 1);
     }
 
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
