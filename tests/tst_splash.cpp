@@ -273,19 +273,20 @@ private Q_SLOTS:
         // hand-over comes.
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
         QVERIFY(splash);
-        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
+        QPointer<HandOver> handOver = splash->findChild<HandOver *>();
+        QSignalSpy due(handOver, &HandOver::due);
 
         QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QCOMPARE(due.size(), 1);
         QVERIFY(clock.elapsed() >= shortDelay);
         QPointer<QQuickItem> mainRoute = fixture.currentPage();
-        // The splash is removed once the page transition has ended.
-        QTRY_VERIFY(splash.isNull());
-        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
-
-        // No second hand-over follows.
         QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
-        QVERIFY(!replaced.wait(2 * shortDelay));
+        // The splash is removed once the page transition has ended, and its hand-over with it: no
+        // second hand-over can follow.
+        QTRY_VERIFY(splash.isNull());
+        QVERIFY(handOver.isNull());
+        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QCOMPARE(replaced.size(), 0);
         QCOMPARE(due.size(), 1);
         QCOMPARE(fixture.currentPage(), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
