@@ -27,24 +27,25 @@ if [ "${ready:-}" != build ]; then
   exit 1
 fi
 
-# The benchmark's programs and the screenshot renderer are left out: no test runs them
-# (tools/run-bench.sh and tools/screenshots.sh build them).
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=OFF >/dev/null
-cmake --build "$root/build"
+# The presets (CMakePresets.json) build only what the tests run, as quickly as they can; the
+# benchmark's programs and the screenshot renderer are left out (tools/run-bench.sh and
+# tools/screenshots.sh build them).
+cd "$root"
+cmake --preset tests >/dev/null
+cmake --build --preset tests
 status=0; wait "$setup_pid" || status=$?; setup_pid=""
 [ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
 # QML the tools cannot read is QML that is not compiled ahead of time: any qmllint warning fails.
-cmake --build "$root/build" --target all_qmllint
+cmake --build --preset tests --target all_qmllint
 
 # The release tests wait on timers and X servers as much as they compute: the sanitizer build
 # takes the time they leave idle, and only that (the scheduler's idle class, in a process group
 # of its own), until they are done.
-cd "$root"
 setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
   >"$root/build/asan-while-testing.log" 2>&1 &
 asan_pid=$!
 # A few more tests than cores.
-ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
+ctest --preset tests --parallel $((cores + 2)) "$@"
 # Then the sanitizer build goes on at the usual priority, from where it has got to.
 kill -TERM -- "-$asan_pid" 2>/dev/null || true
 wait "$asan_pid" 2>/dev/null || true
