@@ -191,9 +191,9 @@ private Q_SLOTS:
         QTest::addRow("wider, cut at the top and bottom") << QSize(2200, 720);
     }
 
-    // The splash picture covers the page: scaled until it fills it with its proportions kept,
-    // centred, the overflow cut off. Away from the indicator, the frame shows the picture so drawn
-    // (within what scaling blends at its edges).
+    // The splash picture covers the page: its middle, as much of it as the page's proportions
+    // take (in whole pixels of the picture), scaled to fill the page. Away from the indicator every
+    // pixel of the frame is the picture so drawn.
     void pictureCoversThePage()
     {
         QFETCH(QSize, window);
@@ -201,32 +201,37 @@ private Q_SLOTS:
         QVERIFY(fixture.showApp(window));
         // The picture drawn so, on the CPU.
         const QImage picture(u":/assets/img/bg.png"_s);
-        const qreal scale = std::max(qreal(window.width()) / picture.width(), qreal(window.height()) / picture.height());
-        const QSizeF scaled = QSizeF(picture.size()) * scale;
+        const qreal widthScale = qreal(window.width()) / picture.width();
+        const qreal heightScale = qreal(window.height()) / picture.height();
+        QRect shown(QPoint(0, 0), picture.size());
+        if (widthScale > heightScale) {
+            shown.setHeight(int(heightScale / widthScale * picture.height()));
+            shown.moveTop(int(std::ceil((picture.height() - shown.height()) / 2.0)));
+        } else {
+            shown.setWidth(int(widthScale / heightScale * picture.width()));
+            shown.moveLeft(int(std::ceil((picture.width() - shown.width()) / 2.0)));
+        }
         QImage covered(window, QImage::Format_RGB32);
         QPainter painter(&covered);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(window.width() - scaled.width(), window.height() - scaled.height()) / 2, scaled), picture);
+        painter.drawImage(QRect(QPoint(0, 0), window), picture.convertToFormat(QImage::Format_RGB32), shown);
         painter.end();
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
-        const QRectF indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).adjusted(-5, -5, 5, 5);
+        const QRect indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).toAlignedRect();
 
-        const QImage frame = fixture.grab();
-        int probed = 0;
+        const QImage frame = fixture.grab().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), window);
+        qsizetype differing = 0;
         QStringList wrong;
-        for (int y = 10; y < window.height(); y += 20) {
-            for (int x = 10; x < window.width(); x += 20) {
-                if (indicatorBox.contains(x, y))
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                if (indicatorBox.contains(x, y) || frame.pixel(x, y) == covered.pixel(x, y))
                     continue;
-                ++probed;
-                const QColor expected = covered.pixelColor(x, y);
-                const QColor seen = QmlFixture::pixel(frame, {qreal(x), qreal(y)});
-                if (!Pixels::near(seen, expected, 24))
-                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(seen, expected, 24));
+                if (++differing <= 5)
+                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(frame.pixelColor(x, y), covered.pixelColor(x, y)));
             }
         }
-        QVERIFY2(wrong.size() <= probed / 50,
-                 qPrintable(u"%1 of %2 probes differ: "_s.arg(wrong.size()).arg(probed) + wrong.mid(0, 5).join(u"; "_s)));
+        QVERIFY2(differing == 0, qPrintable(u"%1 pixels differ: "_s.arg(differing) + wrong.join(u"; "_s)));
     }
 
     void indicatorFollowsResizes()
