@@ -168,8 +168,9 @@ private Q_SLOTS:
             TestKeyboard::key(fixture, Qt::Key_Tab);
         QCOMPARE(focused(fixture), u"Dashbord");
         TestKeyboard::key(fixture, key);
-        QCOMPARE(notices.texts(), QStringList{u"Admin Access Only"_s});
+        QVERIFY(notices.showing());
         QTRY_VERIFY(!notices.showing());
+        QCOMPARE(notices.texts(), QStringList{u"Admin Access Only"_s});
         TestKeyboard::key(fixture, Qt::Key_Tab);
         QCOMPARE(focused(fixture), u"Bookings");
         TestKeyboard::key(fixture, key);
