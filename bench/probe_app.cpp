@@ -102,8 +102,8 @@ int soak(QQuickWindow *window, FrameClock &clock)
             (i == settled ? base : half) = Probe::memory();
         }
     }
-    Probe::spinUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden && !messenger->pendingCount(); },
-                     120'000);
+    // The messenger rests hidden only once its queue is empty: the next notice enters as one leaves.
+    Probe::spinUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden; }, 120'000);
     Probe::spin(500);
     const Probe::Memory end = Probe::memory();
     Probe::result(QStringLiteral("soak_changes"), changes);

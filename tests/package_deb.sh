@@ -48,7 +48,7 @@ for license in MIT OFL-1.1 Apache-2.0; do
 done
 latest=$(zcat "$doc/changelog.gz" | head -n1)
 [[ "$latest" == "harrowlane-desk ($(dpkg-deb -f "$deb" Version))"* ]] || fail "the changelog's latest entry is $latest"
-for size in 16 24 32 48 64 128 256; do
+for size in $(grep -x '[0-9]\+' "$source/dist/linux/icons/sizes.txt"); do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/harrowlane-desk.png" ] || fail "no ${size}x${size} icon"
 done
 unexpected=$(cd "$root" && find . -type f | grep -v -e '^./usr/bin/' -e '^./usr/share/' || true)

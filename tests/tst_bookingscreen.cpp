@@ -25,11 +25,6 @@ class TestBookingScreen : public QObject
     {
         return fixture.find(objectName)->property("text").toString();
     }
-    // A point inside a card that no text or picture covers: just above its bottom rule.
-    static QPointF cardBackground(QQuickItem *card)
-    {
-        return card->mapToScene({card->width() - 4, card->height() - 4});
-    }
     // Clicks a card, then takes the mouse away so no hover highlight tints what we probe.
     static void select(QmlFixture &fixture, int index)
     {
@@ -50,9 +45,9 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({1280, 720}));
         QCOMPARE(text(fixture, u"headerNumber"_s), u"#819078");
         const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, cardBackground(card(fixture, 0))), Theme::highlightGrey());
+        QCOMPARE(QmlFixture::pixel(frame, DeskItems::cardBackground(card(fixture, 0))), Theme::highlightGrey());
         for (int i = 1; i < 5; ++i)
-            QCOMPARE(QmlFixture::pixel(frame, cardBackground(card(fixture, i))), Theme::white());
+            QCOMPARE(QmlFixture::pixel(frame, DeskItems::cardBackground(card(fixture, i))), Theme::white());
 
         // The header bar: 50 high, white, over the panel's top band.
         auto *header = fixture.find(u"headerBar"_s);
@@ -124,7 +119,7 @@ private Q_SLOTS:
 
         const QImage frame = fixture.grab();
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(QmlFixture::pixel(frame, cardBackground(card(fixture, i))),
+            QCOMPARE(QmlFixture::pixel(frame, DeskItems::cardBackground(card(fixture, i))),
                      i == index ? Theme::highlightGrey() : Theme::white());
         }
         // The card check mark is blue accent only for the booking secured by card.

@@ -18,11 +18,6 @@ class TestFontsMissing : public QObject
 {
     Q_OBJECT
 
-    static QQuickItem *currentPage(QmlFixture &fixture)
-    {
-        return fixture.findObjectInWindow(u"navigation"_s)->property("currentItem").value<QQuickItem *>();
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -48,9 +43,8 @@ private Q_SLOTS:
     {
         QmlFixture fixture(QmlFixture::handingOverAfter(300));
         QVERIFY(fixture.showApp({1280, 720}));
-        QTRY_COMPARE(currentPage(fixture)->objectName(), u"mainRoute");
-        // The page transition has ended.
-        QTRY_VERIFY(!fixture.findObjectInWindow(u"navigation"_s)->property("busy").toBool());
+        // The main route is shown and the page transition has ended.
+        QTRY_VERIFY(DeskItems::mainRouteAtRest(fixture.window()));
         fixture.settle();
         for (QWindow *window : QGuiApplication::topLevelWindows())
             QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");

@@ -169,7 +169,7 @@ private Q_SLOTS:
         // What a user sees where: the navy column (or none), the selected card's grey, the panel.
         const QImage frame = fixture.grab();
         QCOMPARE(QmlFixture::pixel(frame, {5, 700}), wide ? Theme::navy() : Theme::white());
-        QCOMPARE(QmlFixture::pixel(frame, card->mapToScene({card->width() - 3, 3})), Theme::highlightGrey());
+        QCOMPARE(QmlFixture::pixel(frame, DeskItems::cardBackground(card)), Theme::highlightGrey());
         QCOMPARE(QmlFixture::pixel(frame, {width - 3, 600}), Theme::panelGrey());
     }
 

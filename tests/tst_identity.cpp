@@ -31,7 +31,7 @@ private Q_SLOTS:
     void windowIcon_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        for (const int size : {HARROWLANE_ICON_SIZES})
             QTest::addRow("%dx%d", size, size) << size;
     }
 

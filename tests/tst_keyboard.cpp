@@ -2,6 +2,7 @@
 #include "controllers/menucontroller.h"
 #include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
+#include "shownnotices.h"
 #include "theme/theme.h"
 
 #include <QAccessible>
@@ -153,8 +154,9 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *controller = fixture.find<MenuController>(u"menuController"_s);
-        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        QSignalSpy notices(messenger, &SnackBarMessenger::noticeRequested);
+        // Notices pass without their pause, so that one asked for by "Bookings" would show.
+        fixture.find<SnackBarMessenger>(u"messenger"_s)->setDisplayDuration(0);
+        ShownNotices notices(fixture.window());
 
         focusCard(fixture, 3);
         TestKeyboard::key(fixture, key);
@@ -166,10 +168,13 @@ private Q_SLOTS:
             TestKeyboard::key(fixture, Qt::Key_Tab);
         QCOMPARE(focused(fixture), u"Dashbord");
         TestKeyboard::key(fixture, key);
-        QCOMPARE(notices.count(), 1);
+        QVERIFY(notices.showing());
+        QTRY_VERIFY(!notices.showing());
+        QCOMPARE(notices.texts(), QStringList{u"Admin Access Only"_s});
         TestKeyboard::key(fixture, Qt::Key_Tab);
         QCOMPARE(focused(fixture), u"Bookings");
         TestKeyboard::key(fixture, key);
+        QVERIFY(!notices.showing());
         QCOMPARE(notices.count(), 1);
 
         // An action button answers the key and changes nothing.

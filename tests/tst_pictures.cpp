@@ -2,10 +2,13 @@
 #include "app/bundlediconengine.h"
 #include "qmlfixture.h"
 #include "theme/pictureprovider.h"
+#include "theme/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +212,37 @@ private Q_SLOTS:
         engine->addFile(u":/no/such/icon.png"_s, {32, 32}, QIcon::Normal, QIcon::Off);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture not found.*:/no/such/icon.png"_s));
         QVERIFY(QIcon(engine).pixmap(32, 32).isNull());
+    }
+
+    // Every texture the desk draws with is made and kept by Qt: its pictures and drawings reach
+    // the views as images, and none of its own items draws with scene-graph nodes of its own (the
+    // splash's indicator paints through Qt's painted item). The sanitizer suite relies on this
+    // when it leaves the textures Qt keeps out of its leak reports.
+    void texturesAreQtsOwn()
+    {
+        QmlFixture fixture(QmlFixture::handingOverAfter(3'600'000));
+        QVERIFY(fixture.showApp({1280, 720}));
+        for (const QLatin1StringView provider : {TintedSvgProvider::providerId, PictureProvider::providerId})
+            QCOMPARE(fixture.engine().imageProvider(QString(provider))->imageType(), QQmlImageProviderBase::Image);
+
+        // The splash, and the main route made behind it.
+        QTRY_VERIFY(fixture.findInWindow(u"mainRoute"_s));
+        QStringList drawnByTheDesk;
+        QStringList paintedByTheDesk;
+        QList<QQuickItem *> pending{fixture.window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            pending.append(item->childItems());
+            // The C++ class beneath the QML types built on it: Qt's own start with a Q.
+            const QMetaObject *type = item->metaObject();
+            while (QByteArray(type->className()).contains("_QML"))
+                type = type->superClass();
+            if (type->className()[0] == 'Q' || !(item->flags() & QQuickItem::ItemHasContents))
+                continue;
+            (item->inherits("QQuickPaintedItem") ? paintedByTheDesk : drawnByTheDesk) << QString::fromLatin1(type->className());
+        }
+        QVERIFY2(drawnByTheDesk.isEmpty(), qPrintable(drawnByTheDesk.join(u", "_s)));
+        QCOMPARE(paintedByTheDesk, QStringList{u"FoldingCube"_s});
     }
 };
 

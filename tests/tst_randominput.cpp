@@ -232,7 +232,7 @@ class TestRandomInput : public QObject
             QStringList wrong;
             probed = 0;
             for (QQuickItem *card : cards()) {
-                const QPointF at = card->mapToScene({card->width() - 3, 3});
+                const QPointF at = DeskItems::cardBackground(card);
                 const bool inked = card->property("visualFocus").toBool() || card->property("down").toBool();
                 if (inked || !visible.adjusted(1, 1, -1, -1).contains(at))
                     continue;
@@ -268,8 +268,7 @@ private Q_SLOTS:
         m_fixture = &fixture;
         const auto forget = qScopeGuard([this] { m_fixture = nullptr; });
         QVERIFY(fixture.showApp({1280, 720}));
-        auto *stack = fixture.findObjectInWindow(u"navigation"_s);
-        const auto current = [stack] { return stack->property("currentItem").value<QQuickItem *>(); };
+        const auto current = [&fixture] { return fixture.currentPage(); };
 
         // Input on the splash changes nothing about the hand-over. How many events fit in the
         // splash depends on the machine, so they draw from a generator of their own, and the

@@ -5,6 +5,7 @@
 #include "models/signedinuser.h"
 #include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
+#include "shownnotices.h"
 #include "steppedanimationclock.h"
 #include "theme/theme.h"
 #include "theme/tintedsvgprovider.h"
@@ -86,11 +87,6 @@ private:
         QTRY_COMPARE(drawerOf(fixture)->property("position").toReal(), 1.0);
         QTRY_VERIFY(drawerOf(fixture)->property("opened").toBool());
     }
-    // A point inside a booking card that no text or picture covers: just above its bottom rule.
-    static QPointF cardBackground(QQuickItem *card)
-    {
-        return card->mapToScene({card->width() - 4, card->height() - 4});
-    }
 
 private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
@@ -166,7 +162,7 @@ private Q_SLOTS:
         }
     }
 
-    // A restricted entry asks for exactly one notice; "Bookings" for none. Nothing else changes:
+    // A restricted entry brings up exactly one notice; "Bookings" none. Nothing else changes:
     // the drawer stays open and the selection stays.
     void entries()
     {
@@ -176,8 +172,9 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({width, 720}));
         if (width < 1100)
             openDrawer(fixture);
-        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+        // Notices pass without their pause, so that one queued behind the first would show.
+        fixture.find<SnackBarMessenger>(u"messenger"_s)->setDisplayDuration(0);
+        ShownNotices notices(fixture.window());
         QObject *drawer = width < 1100 ? drawerOf(fixture) : nullptr;
         std::optional<QSignalSpy> closing;
         if (drawer)
@@ -188,9 +185,9 @@ private Q_SLOTS:
         fixture.click(entry);
 
         const bool restricted = titles.at(row) != u"Bookings";
-        QCOMPARE(requested.count(), restricted ? 1 : 0);
-        if (restricted)
-            QCOMPARE(requested.first().first().toString(), u"Admin Access Only");
+        QCOMPARE(notices.showing(), restricted);
+        QTRY_VERIFY(!notices.showing());
+        QCOMPARE(notices.texts(), restricted ? QStringList{u"Admin Access Only"_s} : QStringList());
         QCOMPARE(fixture.find<MenuController>(u"menuController"_s)->getSelectedApartment(), 0);
         if (drawer) {
             QCOMPARE(closing->count(), 0);
@@ -273,9 +270,8 @@ private Q_SLOTS:
         });
         QVERIFY(over != shown.end());
         QVERIFY(titleOf(*over) != u"Bookings");
-        QCOMPARE(controller->selectedPosition(), 0);
-        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+        QCOMPARE(controller->getSelectedApartment(), 0);
+        ShownNotices notices(fixture.window());
 
         std::optional<SteppedAnimationClock> clock(std::in_place);
         switch (closing) {
@@ -313,17 +309,17 @@ private Q_SLOTS:
         const QPointF desk(990, 560);
         const int dimmed = QmlFixture::pixel(during, desk).lightness();
         QTest::mouseClick(window, Qt::LeftButton, {}, tap);
-        QCOMPARE(requested.count(), 0);
-        QCOMPARE(controller->selectedPosition(), 1);
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(controller->getSelectedApartment(), 1);
 
         // Once the drawer and its scrim have gone, the card shows as the selected one.
         clock.reset();
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
         fixture.hover({window->width() - 5.0, 5.0});
         QTRY_VERIFY(!card->property("hovered").toBool() && !card->property("down").toBool());
-        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), cardBackground(card)), Theme::highlightGrey());
+        QTRY_COMPARE(QmlFixture::pixel(fixture.grab(), DeskItems::cardBackground(card)), Theme::highlightGrey());
         const QImage after = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(after, cardBackground(fixture.find(u"bookingCard0"_s))), Theme::white());
+        QCOMPARE(QmlFixture::pixel(after, DeskItems::cardBackground(fixture.find(u"bookingCard0"_s))), Theme::white());
         QVERIFY2(dimmed < QmlFixture::pixel(after, desk).lightness() - 10, qPrintable(QString::number(dimmed)));
     }
 
@@ -344,7 +340,7 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, onScrim.toPoint());
         QVERIFY(!drawer->property("opened").toBool());
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
-        QCOMPARE(controller->selectedPosition(), 0);
+        QCOMPARE(controller->getSelectedApartment(), 0);
     }
 
     // Called back by the menu button while it closes, the drawer is the user's again: it opens
@@ -355,8 +351,7 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({1000, 720}));
         openDrawer(fixture);
         QObject *drawer = drawerOf(fixture);
-        auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        QSignalSpy requested(messenger, &SnackBarMessenger::noticeRequested);
+        ShownNotices notices(fixture.window());
 
         QTest::keyClick(fixture.window(), Qt::Key_Escape);
         QVERIFY(!drawer->property("opened").toBool());
@@ -368,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(drawer->property("position").toReal(), 1.0);
 
         fixture.click(entries(fixture).at(2));
-        QCOMPARE(requested.count(), 1);
+        QCOMPARE(notices.texts(), QStringList{u"Admin Access Only"_s});
         QVERIFY(drawer->property("opened").toBool());
     }
 
@@ -380,16 +375,13 @@ private Q_SLOTS:
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
         // The first notice long enough to look at, the others brief.
         messenger->setDisplayDuration(1000);
-        int entered = 0;
-        connect(messenger, &SnackBarMessenger::phaseChanged, this,
-                [&] { entered += messenger->phase() == SnackBarMessenger::Entering; });
+        ShownNotices notices(fixture.window());
 
         const QList<QQuickItem *> items = entries(fixture);
         fixture.click(items.at(0));
         fixture.click(items.at(4));
         fixture.click(items.at(7));
-        QCOMPARE(entered, 1);
-        QCOMPARE(messenger->pendingCount(), 2);
+        QCOMPARE(notices.count(), 1);
 
         // The first notice shows at the bottom of the page, in full.
         auto *snackBar = fixture.findInWindow(u"snackBar"_s);
@@ -400,9 +392,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.findInWindow(u"noticeText"_s)->property("text").toString(), u"Admin Access Only");
         messenger->setDisplayDuration(100);
 
-        QTRY_COMPARE_WITH_TIMEOUT(entered, 3, 5000);
-        QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
-        QVERIFY(!snackBar->isVisible());
+        // The other two follow, and no more.
+        QTRY_VERIFY_WITH_TIMEOUT(!notices.showing(), 5000);
+        QCOMPARE(notices.texts(), QStringList(3, u"Admin Access Only"_s));
     }
 
     // On a narrow window the notice shows above the open drawer and its scrim.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "notices/snackbarmessenger.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -40,19 +39,16 @@ private Q_SLOTS:
             if (messenger.phase() == SnackBarMessenger::Entering)
                 shown.append(messenger.text());
         });
-        QSignalSpy requested(&messenger, &SnackBarMessenger::noticeRequested);
 
         messenger.show(u"first"_s);
         messenger.show(u"second"_s);
         messenger.show(u"third"_s);
-        QCOMPARE(requested.count(), 3);
-        QCOMPARE(messenger.pendingCount(), 2);
+        QCOMPARE(shown, QStringList{u"first"_s});
         QCOMPARE(messenger.text(), u"first"); // not replaced
 
-        QTRY_COMPARE(shown.size(), 3);
+        // The queue is empty once the last has left: nothing follows it.
         QTRY_COMPARE(messenger.phase(), SnackBarMessenger::Hidden);
         QCOMPARE(shown, (QStringList{u"first"_s, u"second"_s, u"third"_s}));
-        QCOMPARE(messenger.pendingCount(), 0);
     }
 
     // A notice requested while the last one leaves follows it.

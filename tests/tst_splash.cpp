@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "expectedmessages.h"
 #include "qmlfixture.h"
+#include "scene/nextframe.h"
 #include "splash/foldingcube.h"
 #include "splash/handover.h"
-#include "splash/nextframe.h"
 #include "splash/routepreparation.h"
 #include "steppedanimationclock.h"
 #include "theme/theme.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,11 +62,14 @@ class TestSplash : public QObject
                 QtWarningMsg};
     }
 
-    static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
-    static QQuickItem *currentPage(QmlFixture &fixture)
+    // The hand-over's note that the delay ended before the next page was ready.
+    static ExpectedMessages::Pattern delayEndedFirst()
     {
-        return stackOf(fixture)->property("currentItem").value<QQuickItem *>();
+        return {u"harrowlane.splash"_s, QRegularExpression(u"^the splash's delay has ended before the desk was made"_s),
+                QtInfoMsg};
     }
+
+    static QObject *stackOf(QmlFixture &fixture) { return fixture.findObjectInWindow(u"navigation"_s); }
 
     // The console lines of a splash picture that is not there: the desk's, then the view's.
     static void ignoreMissingPicture()
@@ -98,10 +103,10 @@ private Q_SLOTS:
         QTRY_VERIFY(stackOf(fixture));
         Moment replaced(clock);
         connect(stackOf(fixture), SIGNAL(currentItemChanged()), &replaced, SLOT(note()));
-        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+        QCOMPARE(fixture.currentPage()->objectName(), u"splashPage");
 
         QTRY_VERIFY_WITH_TIMEOUT(replaced.at >= 0, 10'000);
-        QCOMPARE(currentPage(fixture)->objectName(), u"mainRoute");
+        QCOMPARE(fixture.currentPage()->objectName(), u"mainRoute");
         QVERIFY(firstFrame >= 0);
         const qint64 afterFirstFrame = qRound64((replaced.at - firstFrame) / 1e6);
         qInfo() << "handed over" << afterFirstFrame << "ms after the first frame";
@@ -186,9 +191,9 @@ private Q_SLOTS:
         QTest::addRow("wider, cut at the top and bottom") << QSize(2200, 720);
     }
 
-    // The splash picture covers the page: scaled until it fills it with its proportions kept,
-    // centred, the overflow cut off. Away from the indicator, the frame shows the picture so drawn
-    // (within what scaling blends at its edges).
+    // The splash picture covers the page: its middle, as much of it as the page's proportions
+    // take (in whole pixels of the picture), scaled to fill the page. Away from the indicator every
+    // pixel of the frame is the picture so drawn.
     void pictureCoversThePage()
     {
         QFETCH(QSize, window);
@@ -196,32 +201,37 @@ private Q_SLOTS:
         QVERIFY(fixture.showApp(window));
         // The picture drawn so, on the CPU.
         const QImage picture(u":/assets/img/bg.png"_s);
-        const qreal scale = std::max(qreal(window.width()) / picture.width(), qreal(window.height()) / picture.height());
-        const QSizeF scaled = QSizeF(picture.size()) * scale;
+        const qreal widthScale = qreal(window.width()) / picture.width();
+        const qreal heightScale = qreal(window.height()) / picture.height();
+        QRect shown(QPoint(0, 0), picture.size());
+        if (widthScale > heightScale) {
+            shown.setHeight(int(heightScale / widthScale * picture.height()));
+            shown.moveTop(int(std::ceil((picture.height() - shown.height()) / 2.0)));
+        } else {
+            shown.setWidth(int(widthScale / heightScale * picture.width()));
+            shown.moveLeft(int(std::ceil((picture.width() - shown.width()) / 2.0)));
+        }
         QImage covered(window, QImage::Format_RGB32);
         QPainter painter(&covered);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(window.width() - scaled.width(), window.height() - scaled.height()) / 2, scaled), picture);
+        painter.drawImage(QRect(QPoint(0, 0), window), picture.convertToFormat(QImage::Format_RGB32), shown);
         painter.end();
         auto *indicator = fixture.findInWindow(u"loadingIndicator"_s);
-        const QRectF indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).adjusted(-5, -5, 5, 5);
+        const QRect indicatorBox = indicator->mapRectToScene(indicator->boundingRect()).toAlignedRect();
 
-        const QImage frame = fixture.grab();
-        int probed = 0;
+        const QImage frame = fixture.grab().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), window);
+        qsizetype differing = 0;
         QStringList wrong;
-        for (int y = 10; y < window.height(); y += 20) {
-            for (int x = 10; x < window.width(); x += 20) {
-                if (indicatorBox.contains(x, y))
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                if (indicatorBox.contains(x, y) || frame.pixel(x, y) == covered.pixel(x, y))
                     continue;
-                ++probed;
-                const QColor expected = covered.pixelColor(x, y);
-                const QColor seen = QmlFixture::pixel(frame, {qreal(x), qreal(y)});
-                if (!Pixels::near(seen, expected, 24))
-                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(seen, expected, 24));
+                if (++differing <= 5)
+                    wrong << u"%1,%2 %3"_s.arg(x).arg(y).arg(Pixels::describe(frame.pixelColor(x, y), covered.pixelColor(x, y)));
             }
         }
-        QVERIFY2(wrong.size() <= probed / 50,
-                 qPrintable(u"%1 of %2 probes differ: "_s.arg(wrong.size()).arg(probed) + wrong.mid(0, 5).join(u"; "_s)));
+        QVERIFY2(differing == 0, qPrintable(u"%1 pixels differ: "_s.arg(differing) + wrong.join(u"; "_s)));
     }
 
     void indicatorFollowsResizes()
@@ -268,21 +278,22 @@ private Q_SLOTS:
         // hand-over comes.
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
         QVERIFY(splash);
-        QSignalSpy due(splash->findChild<HandOver *>(), &HandOver::due);
+        QPointer<HandOver> handOver = splash->findChild<HandOver *>();
+        QSignalSpy due(handOver, &HandOver::due);
 
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QCOMPARE(due.size(), 1);
         QVERIFY(clock.elapsed() >= shortDelay);
-        QPointer<QQuickItem> mainRoute = currentPage(fixture);
-        // The splash is removed once the page transition has ended.
-        QTRY_VERIFY(splash.isNull());
-        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
-
-        // No second hand-over follows.
+        QPointer<QQuickItem> mainRoute = fixture.currentPage();
         QSignalSpy replaced(stackOf(fixture), SIGNAL(currentItemChanged()));
-        QVERIFY(!replaced.wait(2 * shortDelay));
+        // The splash is removed once the page transition has ended, and its hand-over with it: no
+        // second hand-over can follow.
+        QTRY_VERIFY(splash.isNull());
+        QVERIFY(handOver.isNull());
+        QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
+        QCOMPARE(replaced.size(), 0);
         QCOMPARE(due.size(), 1);
-        QCOMPARE(currentPage(fixture), mainRoute.data());
+        QCOMPARE(fixture.currentPage(), mainRoute.data());
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         // The main route starts on the first booking.
@@ -301,9 +312,9 @@ private Q_SLOTS:
         QPointer<QQuickItem> splash = fixture.findInWindow(u"splashPage"_s);
         QVERIFY(splash);
         // The transition starts and waits at its first step for the clock.
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QObject *navigation = stackOf(fixture);
-        QQuickItem *route = currentPage(fixture);
+        QQuickItem *route = fixture.currentPage();
         clock.step(100);
         QVERIFY(navigation->property("busy").toBool());
         QVERIFY(route->opacity() > 0 && route->opacity() < 1);
@@ -335,7 +346,7 @@ private Q_SLOTS:
         SteppedAnimationClock clock;
         QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         QVERIFY(fixture.startApp({1280, 720}));
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
         QObject *navigation = stackOf(fixture);
         QImage frame;
         for (int t = 0; navigation->property("busy").toBool(); t += frameInterval) {
@@ -362,7 +373,7 @@ private Q_SLOTS:
         auto *route = fixture.findInWindow(u"mainRoute"_s);
         QVERIFY(route);
         QTRY_VERIFY(!route->isVisible());
-        QCOMPARE(currentPage(fixture)->objectName(), u"splashPage");
+        QCOMPARE(fixture.currentPage()->objectName(), u"splashPage");
         QCOMPARE(stackOf(fixture)->property("depth").toInt(), 1);
         QCOMPARE(fixture.findAllInWindow(u"menuController"_s).size(), 1);
         QQuickItem *notice = fixture.findInWindow(u"snackBar"_s);
@@ -374,9 +385,13 @@ private Q_SLOTS:
         QVERIFY(QmlFixture::pixel(fixture.grab(), {100, 400}) != Theme::navy());
     }
 
-    // A route still compiling when the delay ends is handed over to once it is ready, once.
+    // A route still compiling when the delay ends is handed over to once it is ready, once. The
+    // moment the delay ends is read from the hand-over's log, as a developer reads it.
     void handOverWaitsForTheRoute()
     {
+        QLoggingCategory::setFilterRules(u"harrowlane.splash.info=true"_s);
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        ExpectedMessages console({delayEndedFirst()});
         QmlFixture fixture;
         QVERIFY(fixture.showSnippet("Item {\n"
                                     "  id: page\n"
@@ -387,14 +402,14 @@ private Q_SLOTS:
         auto *handOver = fixture.root()->findChild<HandOver *>(u"handOver"_s);
         QVERIFY(handOver);
         QSignalSpy due(handOver, &HandOver::due);
-        QTRY_VERIFY(handOver->isWaiting());
+        QTRY_COMPARE(console.count(0), 1);
         QCOMPARE(due.size(), 0);
         handOver->setReady(true);
-        QVERIFY(!handOver->isWaiting());
         QCOMPARE(due.size(), 1);
         handOver->setReady(false);
         handOver->setReady(true);
         QCOMPARE(due.size(), 1);
+        QCOMPARE(console.count(0), 1);
     }
 
     // Without its picture the splash is a white page with the navy indicator, and still hands over.
@@ -417,7 +432,7 @@ private Q_SLOTS:
         fixture.redirectUrl(picture, missing);
         ignoreMissingPicture();
         QVERIFY(fixture.startApp({1100, 720}));
-        QTRY_VERIFY(stackOf(fixture) && currentPage(fixture)->objectName() == u"mainRoute");
+        QTRY_VERIFY(fixture.currentPage() && fixture.currentPage()->objectName() == u"mainRoute");
     }
 
     // A splash page that has left the window when its delay ends does not hand over.

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,7 +110,7 @@ private Q_SLOTS:
 
         QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
         QTRY_VERIFY(!navigation->property("busy").toBool());
-        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), routeAtHandOver.data());
+        QCOMPARE(fixture.currentPage(), routeAtHandOver.data());
         QCOMPARE(navigation->property("depth").toInt(), 1);
         QVERIFY(routeAtHandOver->isVisible());
         QTRY_VERIFY(splash.isNull());
@@ -130,17 +132,21 @@ private Q_SLOTS:
         QObject *navigation = fixture.findObjectInWindow(u"navigation"_s);
         QTRY_VERIFY(!navigation->property("busy").toBool());
         QCOMPARE(navigation->property("depth").toInt(), 1);
-        QCOMPARE(navigation->property("currentItem").value<QQuickItem *>(), fixture.findInWindow(u"mainRoute"_s));
+        QCOMPARE(fixture.currentPage(), fixture.findInWindow(u"mainRoute"_s));
         QCOMPARE(due.size(), 1);
     }
 
     // A desk that cannot be made leaves the splash turning and says so on the console.
     void failedDeskLeavesTheSplash()
     {
+        QLoggingCategory::setFilterRules(u"harrowlane.splash.info=true"_s);
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         QmlFixture fixture(QmlFixture::handingOverAfter(shortDelay));
         fixture.redirectUrl(QUrl(u"qrc:/qt/qml/Harrowlane/app/AppShell.qml"_s), QUrl(u"qrc:/tests/faults/BrokenShell.qml"_s));
         ExpectedMessages console({{u"harrowlane.route"_s,
-                                   QRegularExpression(u"the desk could not be made; the splash stays: .*NoSuchPage is not a type"_s)}});
+                                   QRegularExpression(u"the desk could not be made; the splash stays: .*NoSuchPage is not a type"_s)},
+                                  {u"harrowlane.splash"_s, QRegularExpression(u"^the splash's delay has ended before the desk was made"_s),
+                                   QtInfoMsg}});
         QQuickWindow *window = fixture.startApp({1280, 720});
         QVERIFY(window);
         QTRY_COMPARE_WITH_TIMEOUT(console.count(0), 1, 20'000);
@@ -148,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(indicator);
         // Past the delay, waiting for a desk that never comes, the splash is still the page and
         // still moving.
-        QTRY_VERIFY(fixture.findInWindow(u"splashPage"_s)->findChild<HandOver *>()->isWaiting());
+        QTRY_COMPARE(console.count(1), 1);
         const qreal progress = indicator->property("progress").toReal();
         QTRY_VERIFY(!qFuzzyCompare(indicator->property("progress").toReal(), progress));
         QVERIFY(fixture.findInWindow(u"splashPicture"_s)->isVisible());

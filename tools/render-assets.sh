@@ -44,7 +44,7 @@ python3 "$root/tools/png-palette.py" "$root/$img/bg.png"
 optipng -quiet -f0 "$root/$img/bg.png"
 
 icon=dist/linux/icons
-for n in 16 24 32 48 64 128 256; do
+for n in $(grep -x '[0-9]\+' "$root/$icon/sizes.txt"); do
   render "$icon/harrowlane-desk.svg" "$icon/hicolor/${n}x${n}/apps/harrowlane-desk.png" "$n" "$n"
 done
 

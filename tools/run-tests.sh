@@ -37,16 +37,18 @@ if [ "${ready:-}" != build ]; then
   exit 1
 fi
 
-# The benchmark's programs and the screenshot renderer are left out: no test runs them
-# (tools/run-bench.sh and tools/screenshots.sh build them).
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=OFF >/dev/null
-cmake --build "$root/build"
+# The presets (CMakePresets.json) build only what the tests run, as quickly as they can; the
+# benchmark's programs and the screenshot renderer are left out (tools/run-bench.sh and
+# tools/screenshots.sh build them).
+cd "$root"
+cmake --preset tests >/dev/null
+cmake --build --preset tests
 status=0; wait "$setup_pid" || status=$?; setup_pid=""
 [ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
 # QML the tools cannot read is QML that is not compiled ahead of time: anything qmllint says
 # fails, whatever level its version gives it (some versions only inform, and exit with success).
 lint_status=0
-lint=$(cmake --build "$root/build" --target all_qmllint 2>&1) || lint_status=$?
+lint=$(cmake --build --preset tests --target all_qmllint 2>&1) || lint_status=$?
 if [ "$lint_status" -ne 0 ] || grep -Eq '^(Warning|Info|Error): ' <<<"$lint"; then
   echo "$lint"
   echo "run-tests: qmllint has something to say about the desk's QML" >&2
@@ -56,14 +58,13 @@ fi
 # The release tests wait on timers and X servers as much as they compute: the sanitizer build
 # takes the time they leave idle, and only that (the scheduler's idle class, in a process group
 # of its own), until they are done.
-cd "$root"
 if [ "$sanitizers" = true ]; then
   setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
     >"$root/build/asan-while-testing.log" 2>&1 &
   asan_pid=$!
 fi
 # A few more tests than cores.
-ctest --test-dir "$root/build" --output-on-failure --timeout 300 --parallel $((cores + 2)) "$@"
+ctest --preset tests --parallel $((cores + 2)) "$@"
 [ "$sanitizers" = true ] || exit 0
 # Then the sanitizer build goes on at the usual priority, from where it has got to.
 kill -TERM -- "-$asan_pid" 2>/dev/null || true

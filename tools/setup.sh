@@ -45,6 +45,9 @@ missing_from() {
   done
 }
 mapfile -t missing_build < <(missing_from "${build_packages[@]}")
+# The test command links with gold (CMakePresets.json), which binutils brings on Debian 12 and a
+# package of its own on Debian 13; it is needed before the tests are built.
+[ "$mode" = build ] || command -v ld.gold >/dev/null || missing_build+=(binutils-gold)
 missing_test=()
 [ "$mode" = build ] || mapfile -t missing_test < <(missing_from "${test_packages[@]}")
 

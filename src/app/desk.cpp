@@ -6,7 +6,7 @@
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
 #include "models/signedinuser.h"
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 #include "splash/routepreparation.h"
 #include "theme/pictureprovider.h"
 #include "theme/theme.h"
@@ -107,7 +107,7 @@ QIcon Desk::applicationIcon()
 {
     // Each size is decoded only when the window system asks for it.
     auto *icon = new BundledIconEngine;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {HARROWLANE_ICON_SIZES})
         icon->addFile(QStringLiteral(":/dist/linux/icons/hicolor/%1x%1/apps/harrowlane-desk.png").arg(size),
                       QSize(size, size), QIcon::Normal, QIcon::Off);
     return QIcon(icon);

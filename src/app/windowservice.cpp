@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/windowservice.h"
 
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -18,7 +18,7 @@ class MenuController : public QObject
     // Position of the selected booking in the sample list; changes only through
     // changeApartmentIndex() and moveSelection(), and each change is announced exactly once.
     // The views see it as an int: the positions they show are those of the five bookings.
-    Q_PROPERTY(int apartmentIndex READ selectedPosition NOTIFY apartmentIndexChanged FINAL)
+    Q_PROPERTY(int apartmentIndex READ getSelectedApartment NOTIFY apartmentIndexChanged FINAL)
     Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT FINAL)
     // The booking at the selected position, field by field, kept up to date in place.
     Q_PROPERTY(SelectedBooking *selectedBooking READ selectedBooking CONSTANT FINAL)
@@ -27,7 +27,6 @@ public:
     explicit MenuController(QObject *parent = nullptr);
 
     qint64 getSelectedApartment() const { return m_apartmentIndex; }
-    int selectedPosition() const { return int(m_apartmentIndex); }
     FrameKey *frameKey() const { return m_frameKey; }
     SelectedBooking *selectedBooking() const { return m_selectedBooking; }
 

@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -11,17 +10,6 @@
 // The stay details of one booking. Every field is display text, shown exactly as stored.
 struct Details
 {
-    Q_GADGET
-    Q_PROPERTY(QString location MEMBER location CONSTANT FINAL)
-    Q_PROPERTY(QString phone MEMBER phone CONSTANT FINAL)
-    Q_PROPERTY(QString localTime MEMBER localTime CONSTANT FINAL)
-    Q_PROPERTY(QString rent MEMBER rent CONSTANT FINAL)
-    Q_PROPERTY(QString floorArea MEMBER floorArea CONSTANT FINAL)
-    Q_PROPERTY(QString minimumStay MEMBER minimumStay CONSTANT FINAL)
-    Q_PROPERTY(QString securityDeposit MEMBER securityDeposit CONSTANT FINAL)
-    Q_PROPERTY(bool cardSecured MEMBER cardSecured CONSTANT FINAL)
-
-public:
     QString location;
     QString phone;
     QString localTime;
@@ -35,16 +23,6 @@ public:
 // One incoming booking.
 struct BookingData
 {
-    Q_GADGET
-    Q_PROPERTY(QString guestName MEMBER guestName CONSTANT FINAL)
-    Q_PROPERTY(QString apartmentType MEMBER apartmentType CONSTANT FINAL)
-    Q_PROPERTY(QString bookingNumber MEMBER bookingNumber CONSTANT FINAL)
-    Q_PROPERTY(QString imageAsset MEMBER imageAsset CONSTANT FINAL)
-    Q_PROPERTY(bool flagged MEMBER flagged CONSTANT FINAL)
-    Q_PROPERTY(QString movingDate MEMBER movingDate CONSTANT FINAL)
-    Q_PROPERTY(Details stayDetails MEMBER stayDetails CONSTANT FINAL)
-
-public:
     QString guestName;
     QString apartmentType;
     QString bookingNumber;
@@ -69,6 +47,3 @@ void setBookedDataClockForTesting(std::function<QDateTime()> clock);
 
 // The booking at a position of bookedData(); throws std::out_of_range outside it.
 const BookingData &details(qsizetype index);
-
-Q_DECLARE_METATYPE(Details)
-Q_DECLARE_METATYPE(BookingData)

@@ -23,8 +23,6 @@ void SnackBarMessenger::show(const QString &text)
         m_requested = true;
         Q_EMIT requestedChanged();
     }
-    Q_EMIT noticeRequested(text);
-    Q_EMIT pendingCountChanged();
     if (m_phase == Hidden)
         advance();
 }
@@ -37,7 +35,6 @@ void SnackBarMessenger::advance()
         if (m_pending.isEmpty())
             return;
         m_text = m_pending.dequeue();
-        Q_EMIT pendingCountChanged();
         Q_EMIT textChanged();
         setPhase(Entering, enterDuration());
         break;

@@ -17,8 +17,6 @@ class SnackBarMessenger : public QObject
 
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged FINAL)
-    // Notices requested but not yet shown.
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged FINAL)
     // Whether any notice has been requested so far: until then a view need not be built.
     Q_PROPERTY(bool requested READ wasRequested NOTIFY requestedChanged FINAL)
     // How long each notice stays fully shown, in milliseconds.
@@ -40,7 +38,6 @@ public:
 
     QString text() const { return m_text; }
     Phase phase() const { return m_phase; }
-    int pendingCount() const { return int(m_pending.size()); }
     bool wasRequested() const { return m_requested; }
     int displayDuration() const { return m_displayDuration; }
     void setDisplayDuration(int milliseconds);
@@ -56,11 +53,8 @@ public:
 Q_SIGNALS:
     void textChanged();
     void phaseChanged();
-    void pendingCountChanged();
     void requestedChanged();
     void displayDurationChanged();
-    // A notice was requested (queued, not yet necessarily shown).
-    void noticeRequested(const QString &text);
 
 private:
     void advance();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "splash/drawnahead.h"
 
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 
 #include <QQuickWindow>
 

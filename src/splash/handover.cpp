@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "splash/handover.h"
 
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -9,8 +9,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
-Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash")
+// Warnings show; `harrowlane.splash.info=true` also tells when the delay ended before the desk
+// was made.
+Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash", QtWarningMsg)
 
 void HandOver::setPage(QQuickItem *page)
 {
@@ -38,11 +41,8 @@ void HandOver::setReady(bool ready)
         return;
     m_ready = ready;
     Q_EMIT readyChanged();
-    if (m_ready && m_waiting) {
-        m_waiting = false;
-        Q_EMIT waitingChanged();
+    if (m_ready && std::exchange(m_waiting, false))
         fire(this);
-    }
 }
 
 void HandOver::setTransitionRunning(bool running)
@@ -84,8 +84,8 @@ void HandOver::fire(HandOver *handOver)
         return;
     }
     if (!handOver->m_ready) {
+        qCInfo(lcHandOver) << "the splash's delay has ended before the desk was made; it hands over once the desk is ready";
         handOver->m_waiting = true;
-        Q_EMIT handOver->waitingChanged();
         return;
     }
     Q_EMIT handOver->due();

@@ -26,8 +26,6 @@ class HandOver : public QObject, public QQmlParserStatus
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged FINAL)
     // Whether the next page is there to hand over to.
     Q_PROPERTY(bool ready READ isReady WRITE setReady NOTIFY readyChanged FINAL)
-    // Whether the delay has ended and the hand-over waits for the next page to be ready.
-    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged FINAL)
     // Whether the view that holds the page is still moving between pages; the page is released
     // only once it has come to rest.
     Q_PROPERTY(bool transitionRunning READ isTransitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged FINAL)
@@ -43,7 +41,6 @@ public:
     void setDelay(int milliseconds);
     bool isReady() const { return m_ready; }
     void setReady(bool ready);
-    bool isWaiting() const { return m_waiting; }
     bool isTransitionRunning() const { return m_transitionRunning; }
     void setTransitionRunning(bool running);
 
@@ -54,7 +51,6 @@ Q_SIGNALS:
     void pageChanged();
     void delayChanged();
     void readyChanged();
-    void waitingChanged();
     void transitionRunningChanged();
     // The delay has passed, counted from the page's first frame on screen, and the next page is ready.
     void due();
@@ -68,6 +64,7 @@ private:
     int m_delay = defaultDelay;
     bool m_started = false;
     bool m_ready = true;
+    // The delay has ended before the next page was ready.
     bool m_waiting = false;
     bool m_transitionRunning = false;
     bool m_releasing = false;

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlIncubator>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -17,11 +16,10 @@
 // slice at a time between frames, so the splash keeps moving; it is placed beside the splash page
 // and handed it as its required `splash` property. A desk that fails to build is reported on the
 // console, and the splash stays.
-class RoutePreparation : public QObject, public QQmlParserStatus
+class RoutePreparation : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // The QML to make, relative to the file that declares this.
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
@@ -43,9 +41,6 @@ public:
     // Starts making the desk; later calls do nothing. Start-up calls this once the splash's first
     // frame is on screen and the typefaces are registered.
     void start();
-
-    void classBegin() override {}
-    void componentComplete() override {}
 
 Q_SIGNALS:
     void sourceChanged();

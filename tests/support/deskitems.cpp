@@ -67,6 +67,12 @@ bool DeskItems::mainRouteAtRest(QQuickWindow *window)
            && !findItem(window, QStringLiteral("navigation"))->property("busy").toBool();
 }
 
+QPointF DeskItems::cardBackground(const QQuickItem *card)
+{
+    // Inside the card's padding, just above its bottom rule.
+    return card->mapToScene({card->width() - 4, card->height() - 4});
+}
+
 QList<QQuickItem *> DeskItems::restrictedMenuEntries(QQuickWindow *window)
 {
     QList<QQuickItem *> entries;

@@ -26,6 +26,9 @@ QList<QQuickItem *> ofType(QQuickItem *root, const QString &typeName);
 QQuickItem *currentPage(QQuickWindow *window);
 // Whether the main route is the page shown and the navigation has finished its transition.
 bool mainRouteAtRest(QQuickWindow *window);
+// A point of a booking card, in the window, where only the card's own background shows: no text,
+// picture or rule covers it.
+QPointF cardBackground(const QQuickItem *card);
 // The side menu's entries that answer a tap with the access notice, top to bottom.
 QList<QQuickItem *> restrictedMenuEntries(QQuickWindow *window);
 

@@ -104,6 +104,8 @@ public:
 
     QQuickWindow *window() const;
     QQuickItem *root() const { return m_root; }
+    // The page the desk's navigation shows, or null before the navigation is made.
+    QQuickItem *currentPage() const { return DeskItems::currentPage(window()); }
 
     // Searches the root's item tree (and the non-visual objects its items hold).
     template<typename T = QQuickItem>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "splash/nextframe.h"
+#include "scene/nextframe.h"
 
 #include <QMetaObject>
 #include <QQuickWindow>
