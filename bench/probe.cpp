@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -192,6 +193,21 @@ bool Probe::spinUntil(const std::function<bool()> &done, int timeoutMs)
         loop.exec();
     }
     return true;
+}
+
+bool Probe::loading(QQuickItem *root)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        const QMetaObject *meta = item->metaObject();
+        const int status = meta->indexOfEnumerator("Status");
+        const int loadingValue = status < 0 ? -1 : meta->enumerator(status).keyToValue("Loading");
+        if (loadingValue >= 0 && item->property("status").toInt() == loadingValue)
+            return true;
+        pending.append(item->childItems());
+    }
+    return false;
 }
 
 FrameClock::FrameClock(QQuickWindow *window)

@@ -46,7 +46,8 @@ void info(const QString &key, const QString &value);
 // What the driver asks a probe to do.
 struct Options
 {
-    // "run": first frame, (hand-over,) memory and taps; "soak": the app's long selection run.
+    // "run": first frame, (hand-over,) memory and taps; "soak": the app's long selection run;
+    // "paste": the app's reply field pasted into and emptied again and again.
     QString scenario = QStringLiteral("run");
     int taps = 30;
     // The app's splash delay for this run, in milliseconds.
@@ -91,6 +92,10 @@ void reportCpuShare(const QString &key, qint64 fromNs, qint64 toNs);
 
 // Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs);
+
+// Whether anything under `root` that loads, as a picture or a loader does, is still loading: its
+// `status` is its Status enumeration's Loading.
+bool loading(QQuickItem *root);
 
 } // namespace Probe
 

@@ -7,48 +7,28 @@
 #include "splash/handover.h"
 #include "splash/routepreparation.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
 namespace {
 
-// Stamps the firing of single-shot timers: the splash's hand-over delay is one of them, and its
-// due() reaches a C++ slot only after the page has already handed over.
-class TimerStamp : public QObject
-{
-public:
-    qint64 lastFired = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Timer && qstrcmp(watched->metaObject()->className(), "QSingleShotTimer") == 0)
-            lastFired = Probe::nowNs();
-        return false;
-    }
-};
-
 // The main screen is complete when its route is the current page, can be seen, and none of its
 // pictures or loaders is still loading.
 bool mainScreenComplete(QQuickWindow *window)
 {
     QQuickItem *route = DeskItems::currentPage(window);
-    if (!route || route->objectName() != u"mainRoute" || !route->isVisible() || route->opacity() <= 0)
-        return false;
-    enum { Loading = 2 };
-    for (const QString &type : {QStringLiteral("QQuickImage"), QStringLiteral("QQuickLoader")}) {
-        for (QQuickItem *item : DeskItems::ofType(route, type)) {
-            if (item->property("status").toInt() == Loading)
-                return false;
-        }
-    }
-    return true;
+    return route && route->objectName() == u"mainRoute" && route->isVisible() && route->opacity() > 0
+           && !Probe::loading(route);
 }
 
 void tap(QQuickWindow *window, FrameClock &clock, QQuickItem *item)
@@ -115,6 +95,70 @@ int soak(QQuickWindow *window, FrameClock &clock)
     return 0;
 }
 
+// Forty pastes of a megabyte of text into the reply field, each taken out again with select-all
+// and delete, as a user does who pasted the wrong thing. The text is on the clipboard before the
+// count starts; RSS is read then, halfway and after the last cycle, with the field empty again.
+int pasteSoak(QQuickWindow *window, FrameClock &clock)
+{
+    constexpr int cycles = 40;
+    constexpr qsizetype pasted = 1'000'000;
+    QQuickItem *field = DeskItems::findItem(window, QStringLiteral("replyField"));
+    if (!field) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("no reply field"));
+        return 1;
+    }
+    // One long line of words, as text copied from a document.
+    const QString sentence = QStringLiteral("Please confirm the booking of the apartment for the dates below. ");
+    QString text;
+    text.reserve(pasted + sentence.size());
+    while (text.size() < pasted)
+        text += sentence;
+    text.truncate(pasted);
+    QGuiApplication::clipboard()->setText(text);
+    text = QString(); // the clipboard holds the only copy
+    const auto length = [field] { return field->property("length").toInt(); };
+    // The field takes what fits its maximum length, as it does from a keyboard.
+    const int kept = int(std::min<qsizetype>(pasted, field->property("maximumLength").toInt()));
+
+    DeskItems::click(window, field);
+    clock.waitForSwap(clock.mark());
+    if (!field->hasActiveFocus()) {
+        Probe::info(QStringLiteral("error"), QStringLiteral("the reply field took no focus"));
+        return 1;
+    }
+    Probe::spin(200);
+    const Probe::Memory start = Probe::memory();
+    Probe::Memory half;
+    for (int i = 1; i <= cycles; ++i) {
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        clock.waitForSwap(clock.mark());
+        if (length() != kept) {
+            Probe::info(QStringLiteral("error"), QStringLiteral("paste %1 left %2 characters").arg(i).arg(length()));
+            return 1;
+        }
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Delete);
+        clock.waitForSwap(clock.mark());
+        if (length() != 0) {
+            Probe::info(QStringLiteral("error"), QStringLiteral("delete %1 left %2 characters").arg(i).arg(length()));
+            return 1;
+        }
+        if (i == cycles / 2) {
+            Probe::spin(200);
+            half = Probe::memory();
+        }
+    }
+    Probe::spin(500);
+    const Probe::Memory end = Probe::memory();
+    Probe::result(QStringLiteral("paste_cycles"), cycles);
+    Probe::result(QStringLiteral("paste_bytes"), double(pasted));
+    Probe::result(QStringLiteral("paste_kept_characters"), kept);
+    Probe::result(QStringLiteral("paste_rss_start_kib"), double(start.rssKiB));
+    Probe::result(QStringLiteral("paste_rss_half_kib"), double(half.rssKiB));
+    Probe::result(QStringLiteral("paste_rss_end_kib"), double(end.rssKiB));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,10 +187,9 @@ int main(int argc, char *argv[])
                                                    : QStringLiteral("rhi"));
     Probe::reportFirstFrame(*clock, start);
 
-    // The hand-over: from the delay's timer firing to the first frame showing the whole main
-    // screen, and how late the timer fired after the delay, counted from the first frame.
-    TimerStamp timers;
-    app.installEventFilter(&timers);
+    // The hand-over: from the end of the delay, counted as the desk counts it from the swap of the
+    // first frame, to the first frame showing the whole main screen; and when, after the delay,
+    // the desk acted on it.
     HandOver *handOver = nullptr;
     if (QQuickItem *splash = DeskItems::findItem(window, QStringLiteral("splashPage")))
         handOver = splash->findChild<HandOver *>();
@@ -154,12 +197,11 @@ int main(int argc, char *argv[])
         Probe::info(QStringLiteral("error"), QStringLiteral("no hand-over on the splash page"));
         return EXIT_FAILURE;
     }
-    qint64 due = 0;
+    const qint64 due = clock->firstSwapNs() + qint64(options.delayMs) * 1'000'000;
     qint64 handedOver = 0;
     int handOverMark = 0;
     clock->setFrameGate([window] { return mainScreenComplete(window); });
     QObject::connect(handOver, &HandOver::due, &app, [&] {
-        due = timers.lastFired;
         handedOver = Probe::nowNs();
         handOverMark = clock->mark();
     });
@@ -172,7 +214,6 @@ int main(int argc, char *argv[])
                              ? clock->waitForSwap(handOverMark, 30'000)
                              : 0;
     clock->setFrameGate({});
-    app.removeEventFilter(&timers);
     if (!shown) {
         Probe::info(QStringLiteral("error"), QStringLiteral("the main screen was never complete"));
         return EXIT_FAILURE;
@@ -191,6 +232,8 @@ int main(int argc, char *argv[])
 
     if (options.scenario == u"soak")
         return soak(window, *clock);
+    if (options.scenario == u"paste")
+        return pasteSoak(window, *clock);
 
     QQuickItem *first = DeskItems::findItem(window, QStringLiteral("bookingCard0"));
     QQuickItem *second = DeskItems::findItem(window, QStringLiteral("bookingCard1"));

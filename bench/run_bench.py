@@ -3,35 +3,38 @@
 """Runs the desk's benchmark: the app against an empty Material window (the reference).
 
 Runs alternate (reference, app, reference, app ...) after one warm-up pair, each in a fresh
-process with empty cache and runtime folders, under the offscreen platform and, when Xvfb is
-there, on a real X server. Prints one table and writes the same figures to a CSV file.
+process with empty cache and runtime folders: under the offscreen platform; given an X server
+(tools/run-bench.sh starts one), on it; and, where weston is installed, native on Wayland in
+weston on that X server. Then the soaks, offscreen. Prints one table and writes the same figures
+to a CSV file; --compare prints the tables of earlier runs side by side instead.
 """
 import argparse
+import collections
+import contextlib
 import csv
 import os
 import re
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 FRAME_MS = 1000 / 60
+# The paste soak's bound: within 5 MB of where it started.
+PASTE_GROWTH_KIB = 5_000_000 / 1024
 
 
-def percentile(values, p):
-    if not values:
-        return float("nan")
-    ordered = sorted(values)
-    rank = (len(ordered) - 1) * p / 100
-    low = int(rank)
-    high = min(low + 1, len(ordered) - 1)
-    return ordered[low] + (ordered[high] - ordered[low]) * (rank - low)
+def p95(values):
+    """The 95th percentile, interpolated between the nearest values as the median is."""
+    if len(values) < 2:
+        return values[0] if values else float("nan")
+    return statistics.quantiles(values, n=20, method="inclusive")[-1]
 
 
 def run_probe(command, env, timeout):
-    """Runs one probe in fresh cache and runtime folders; returns (results, samples, infos)."""
+    """Runs one probe in fresh cache and runtime folders; returns (results, samples, infos, stderr)."""
     with tempfile.TemporaryDirectory(prefix="harrowlane-bench-") as home:
         run_env = dict(env)
         for name in ("XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"):
@@ -39,7 +42,7 @@ def run_probe(command, env, timeout):
             os.makedirs(path, mode=0o700)
             run_env[name] = path
         proc = subprocess.run(command, env=run_env, capture_output=True, text=True, timeout=timeout)
-    results, samples, infos = {}, {}, {}
+    results, samples, infos = {}, collections.defaultdict(list), {}
     for line in proc.stdout.splitlines():
         parts = line.split(" ", 2)
         if len(parts) < 3:
@@ -48,7 +51,7 @@ def run_probe(command, env, timeout):
         if kind == "result":
             results[key] = float(value)
         elif kind == "sample":
-            samples.setdefault(key, []).append(float(value))
+            samples[key].append(float(value))
         elif kind == "info":
             infos[key] = value
     if proc.returncode != 0 or "error" in infos:
@@ -58,46 +61,266 @@ def run_probe(command, env, timeout):
     return results, samples, infos, proc.stderr
 
 
-def start_xvfb():
-    if not shutil.which("Xvfb"):
-        return None, None
-    for display in range(140, 200):
-        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
+@contextlib.contextmanager
+def wayland_compositor(x_display, width=1280, height=720):
+    """weston on the bench's X server, which gives it a seat, compositing with the CPU as on a
+    machine without a GPU, its kiosk shell filling its output with each window. Yields the path of
+    its socket once it says it is ready, as it tells a service manager, on a socket of our own."""
+    with tempfile.TemporaryDirectory(prefix="harrowlane-bench-wayland-") as folder:
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        log = os.path.join(folder, "weston.log")
+        with socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM) as notify:
+            notify.bind(os.path.join(folder, "notify"))
+            notify.settimeout(30)
+            env = dict(os.environ, DISPLAY=x_display, XDG_RUNTIME_DIR=runtime,
+                       NOTIFY_SOCKET=notify.getsockname())
+            command = ["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--use-pixman",
+                       f"--width={width}", f"--height={height}", "--socket=wayland-bench", "--no-config",
+                       "--idle-time=0", "--modules=systemd-notify.so", f"--log={log}"]
+            compositor = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                try:
+                    while b"READY=1" not in notify.recv(4096).split(b"\n"):
+                        pass
+                except socket.timeout:
+                    with open(log, errors="replace") as text:
+                        sys.stderr.write(f"bench: weston did not start within 30 s:\n{text.read()[-2000:]}")
+                    raise SystemExit(1)
+                yield os.path.join(runtime, "wayland-bench")
+            finally:
+                compositor.terminate()
+                compositor.wait()
+
+
+def measure(args, app, reference):
+    """Runs every platform's alternating runs, the soaks and the instruction counts; returns the
+    per-run results and pooled samples, keyed by (platform, subject, key), the renderer each
+    subject drew with, and Qt's version."""
+    base_env = {k: v for k, v in os.environ.items()
+                if not k.startswith(("QT_", "QSG_", "QML_")) and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    base_env.update({"LANG": "C.UTF-8", "TZ": "UTC"})
+    offscreen_env = dict(base_env, QT_QPA_PLATFORM="offscreen")
+    # Each platform runs the reference and the desk in one or more ways, alternating: as (subject,
+    # environment added for it), inside the session the platform needs. On an X server without a
+    # GPU the desk picks the software scene graph itself; "app-opengl" is the desk made to draw
+    # with OpenGL, as where there is a GPU.
+    Platform = collections.namedtuple("Platform", "name env ways session")
+    platforms = [Platform("offscreen", offscreen_env, [("app", {})], contextlib.nullcontext)]
+    if args.x_display and not args.no_xvfb:
+        platforms.append(Platform("xcb", dict(base_env, QT_QPA_PLATFORM="xcb", DISPLAY=args.x_display),
+                                  [("app-opengl", {"QSG_RHI_BACKEND": "opengl"}), ("app", {})],
+                                  contextlib.nullcontext))
+        if shutil.which("weston"):
+            # The compositor runs for these runs alone, so the X11 runs share their server with nobody.
+            platforms.append(Platform("wayland", dict(base_env, QT_QPA_PLATFORM="wayland"), [("app", {})],
+                                      lambda: wayland_compositor(args.x_display)))
+        else:
+            print("bench: no weston, so no runs on Wayland", file=sys.stderr)
+    elif not args.no_xvfb:
+        print("bench: no X server given (--x-display), so no runs on X11 or Wayland", file=sys.stderr)
+
+    runs = collections.defaultdict(list)
+    samples = collections.defaultdict(list)
+    backends = {}
+    qt_version = ""
+    for platform in platforms:
+        app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)]
+        ref_cmd = [reference, "--taps", str(args.taps)]
+        subjects = [("reference", ref_cmd, {})] + [(way, app_cmd, extra) for way, extra in platform.ways]
+        with platform.session() as wayland_display:
+            env = dict(platform.env, **({"WAYLAND_DISPLAY": wayland_display} if wayland_display else {}))
+            for run in range(args.runs + 1):
+                for subject, command, extra in subjects:
+                    results, run_samples, infos, _ = run_probe(command, dict(env, **extra), timeout=180)
+                    if run > 0:
+                        for key, value in results.items():
+                            runs[platform.name, subject, key].append(value)
+                        for key, values in run_samples.items():
+                            samples[platform.name, subject, key].extend(values)
+                    backends[platform.name, subject] = infos.get("scene_graph", backends.get((platform.name, subject), ""))
+                    qt_version = infos.get("qt_version", qt_version)
+                print(f"bench: {platform.name} run {run}/{args.runs} done", file=sys.stderr)
+
+    # The soaks count only their own figures: their start-up is no alternating run.
+    if not args.no_soak:
+        for scenario, prefix in (("soak", "soak_"), ("paste", "paste_")):
+            results, _, _, _ = run_probe([app, "--delay", str(args.delay), "--scenario", scenario],
+                                         offscreen_env, timeout=900)
+            for key, value in results.items():
+                if key.startswith(prefix):
+                    runs["offscreen", "app", key].append(value)
+            print(f"bench: {scenario} done", file=sys.stderr)
+
+    if args.callgrind and shutil.which("valgrind"):
+        for subject, command in (("reference", [reference]), ("app", [app])):
+            for _ in range(2):
+                _, _, _, stderr = run_probe(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
+                                            + command + ["--exit-at-first-frame"], offscreen_env, timeout=900)
+                match = re.search(r"Collected : (\d+)", stderr)
+                if match:
+                    runs["offscreen", subject, "instructions"].append(float(match.group(1)))
+        print("bench: instruction counts done", file=sys.stderr)
+    return runs, samples, backends, qt_version
+
+
+def tabulate(args, runs, samples, backends, qt_version):
+    """The table's rows, as dictionaries with the CSV's columns."""
+    rows = []
+    nan = float("nan")
+
+    def row(platform, metric, unit, ref_value, app_value, target, met, ratio=True):
+        value_ratio = app_value / ref_value if ratio and ref_value else nan
+        rows.append({"platform": platform, "metric": metric, "unit": unit,
+                     "reference": ref_value, "app": app_value, "ratio": value_ratio,
+                     "target": target, "met": met, "qt": qt_version})
+
+    # What each row compares, and against which targets: where there is a GPU (offscreen stands
+    # in for it, drawn in software as the reference is) the desk must cost no more than the
+    # reference; where there is none, the desk as it chooses to draw must cost far less than the
+    # reference drawn as such a machine draws it, with OpenGL on the software rasteriser.
+    comparisons = [("offscreen", "app", "gpu"), ("xcb", "app-opengl", "gpu"), ("xcb", "app", "no gpu"),
+                   ("wayland", "app", "no gpu")]
+    for platform, subject, kind in comparisons:
+        if not runs[platform, subject, "first_frame_ms"]:
             continue
-        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                return proc, f":{display}"
-            if proc.poll() is not None:
-                break
-            time.sleep(0.1)
-        proc.kill()
-    return None, None
+        backend = backends.get((platform, subject), "?")
+        label = f"{platform} ({backend})" if kind == "gpu" else f"{platform} (desk's choice: {backend})"
+        ref_first = runs[platform, "reference", "first_frame_ms"]
+        app_first = runs[platform, subject, "first_frame_ms"]
+        r, a = statistics.median(ref_first), statistics.median(app_first)
+        limit = 1.0 if kind == "gpu" else 0.5
+        row(label, "first frame, median", "ms", r, a, f"<= {limit:.2f}", "yes" if a / r <= limit else "no")
+        row(label, "first frame, p95", "ms", p95(ref_first), p95(app_first), "", "")
+
+        splash = runs[platform, subject, "splash_cpu_percent"]
+        if splash:
+            s_med = statistics.median(splash)
+            ref_splash = statistics.median(runs[platform, "reference", "splash_cpu_percent"])
+            row(label, "CPU during the splash, 1.5 s to 4.5 s (reference idling), median", "% of a core",
+                ref_splash, s_med, "<= 10 %" if kind == "no gpu" else "",
+                ("yes" if s_med <= 10 else "no") if kind == "no gpu" else "", ratio=False)
+
+        hand = runs[platform, subject, "handover_ms"]
+        late = runs[platform, subject, "handover_late_ms"]
+        hm, hp = statistics.median(hand), p95(hand)
+        row(label, "hand-over, median", "ms", nan, hm, "<= 2 frames",
+            "yes" if hm <= 2 * FRAME_MS else "no", ratio=False)
+        row(label, "hand-over, median", "frames", nan, hm / FRAME_MS, "<= 2", "yes" if hm <= 2 * FRAME_MS else "no",
+            ratio=False)
+        row(label, "hand-over, p95", "frames", nan, hp / FRAME_MS, "", "", ratio=False)
+        row(label, f"hand-over moment after {args.delay / 1000:.3f} s from the first frame, median", "ms", nan,
+            statistics.median(late), ">= 0", "yes" if min(late) >= 0 else "no", ratio=False)
+        row(label, "hand-over moment, worst", "ms", nan, max(late, key=abs), "", "", ratio=False)
+        row(label, "main route made behind the splash, after the first frame, median", "ms", nan,
+            statistics.median(runs[platform, subject, "desk_made_ms"]), "", "", ratio=False)
+
+        ref_sel = samples[platform, "reference", "select_ms"]
+        app_sel = samples[platform, subject, "select_ms"]
+        r, a = statistics.median(ref_sel), statistics.median(app_sel)
+        row(label, f"selection, median of {len(app_sel)} taps", "ms", r, a, "<= 1.5",
+            "yes" if a / r <= 1.5 else "no")
+        rp, ap = p95(ref_sel), p95(app_sel)
+        row(label, "selection, p95", "ms", rp, ap, "< 16.7 ms", "yes" if ap < FRAME_MS else "no")
+
+        for key, name in (("rss_kib", "RSS"), ("pss_kib", "PSS")):
+            r = statistics.median(runs[platform, "reference", key]) / 1024
+            a = statistics.median(runs[platform, subject, key]) / 1024
+            if kind == "gpu":
+                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.25 (1.15)",
+                    "yes" if a / r <= 1.15 else "yes (1.25)" if a / r <= 1.25 else "no")
+            else:
+                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 0.60", "yes" if a / r <= 0.6 else "no")
+
+        idle = runs[platform, subject, "idle_cpu_percent"]
+        if idle:
+            worst = max(idle)
+            ref_idle = max(runs[platform, "reference", "idle_cpu_percent"])
+            row(label, "CPU with the main screen idle for 2 s, worst run", "% of a core", ref_idle, worst,
+                "0 (< 0.1)", "yes" if worst < 0.1 else "no", ratio=False)
+
+    growth = runs["offscreen", "app", "soak_rss_growth_kib"]
+    if growth:
+        g = growth[0]
+        row("offscreen", "soak: RSS growth after the first 500 changes", "KiB", nan, g, "<= 512 KiB",
+            "yes" if g <= 512 else "no", ratio=False)
+        row("offscreen", "soak: PSS growth", "KiB", nan, runs["offscreen", "app", "soak_pss_growth_kib"][0],
+            "", "", ratio=False)
+        row("offscreen", "soak: RSS growth over the last 5,000 changes", "KiB", nan,
+            runs["offscreen", "app", "soak_second_half_rss_growth_kib"][0], "", "", ratio=False)
+
+    start = runs["offscreen", "app", "paste_rss_start_kib"]
+    if start:
+        figure = {key: runs["offscreen", "app", f"paste_{key}"][0]
+                  for key in ("cycles", "bytes", "kept_characters", "rss_half_kib", "rss_end_kib")}
+        cycles = int(figure["cycles"])
+        what = f"paste soak ({cycles} × {figure['bytes'] / 1e6:g} MB pasted, select-all, delete)"
+        row("offscreen", f"{what}: RSS before the first paste", "MiB", nan, start[0] / 1024, "", "", ratio=False)
+        row("offscreen", f"{what}: RSS after the last", "MiB", nan, figure["rss_end_kib"] / 1024, "", "", ratio=False)
+        g = figure["rss_end_kib"] - start[0]
+        row("offscreen", f"{what}: RSS growth", "KiB", nan, g, "<= 5 MB", "yes" if g <= PASTE_GROWTH_KIB else "no",
+            ratio=False)
+        row("offscreen", f"{what}: RSS growth over the last {cycles - cycles // 2} cycles", "KiB", nan,
+            figure["rss_end_kib"] - figure["rss_half_kib"], "", "", ratio=False)
+        row("offscreen", f"{what}: characters the field keeps of each paste", "", nan, figure["kept_characters"],
+            "", "", ratio=False)
+
+    ref_ins = runs["offscreen", "reference", "instructions"]
+    app_ins = runs["offscreen", "app", "instructions"]
+    if ref_ins and app_ins:
+        r, a = statistics.median(ref_ins) / 1e6, statistics.median(app_ins) / 1e6
+        row("offscreen (software)", "instructions to the first frame", "millions", r, a, "<= 1.00",
+            "yes" if a / r <= 1.0 else "no")
+    return rows
 
 
-class Collector:
-    """Figures per platform and subject: lists of per-run results and pooled samples."""
+def fmt(value, digits=1):
+    if value != value:  # NaN
+        return "–"
+    if 0 < abs(value) < 1:
+        digits = max(digits, 2)
+    return f"{value:,.{digits}f}"
 
-    def __init__(self):
-        self.runs = {}
-        self.samples = {}
 
-    def add(self, platform, subject, results, samples):
-        for key, value in results.items():
-            self.runs.setdefault((platform, subject, key), []).append(value)
-        for key, values in samples.items():
-            self.samples.setdefault((platform, subject, key), []).extend(values)
+def print_table(rows):
+    print("| Platform | Metric | Unit | Reference | App | App ÷ reference | Target | Met |")
+    print("|---|---|---|---:|---:|---:|---|---|")
+    for r in rows:
+        print(f"| {r['platform']} | {r['metric']} | {r['unit']} | {fmt(r['reference'])} | {fmt(r['app'])} "
+              f"| {fmt(r['ratio'], 2)} | {r['target']} | {r['met']} |")
 
-    def runs_of(self, platform, subject, key):
-        return self.runs.get((platform, subject, key), [])
 
-    def samples_of(self, platform, subject, key):
-        return self.samples.get((platform, subject, key), [])
+def print_side_by_side(paths):
+    """One row per figure, and for each CSV (a run with another Qt, say) its reference, app, ratio
+    and whether it met the target, in the order given."""
+    tables = []
+    for path in paths:
+        with open(path, newline="") as source:
+            tables.append(list(csv.DictReader(source)))
+    names = [f"Qt {table[0]['qt']}" if table and table[0].get("qt") else os.path.basename(path)
+             for table, path in zip(tables, paths)]
+    keys = []
+    for table in tables:
+        for r in table:
+            key = (r["platform"], r["metric"], r["unit"])
+            if key not in keys:
+                keys.append(key)
+    found = [{(r["platform"], r["metric"], r["unit"]): r for r in table} for table in tables]
+    head = " | ".join(f"{name}: reference | {name}: app | {name}: ÷ | {name}: met" for name in names)
+    print(f"| Platform | Metric | Unit | Target | {head} |")
+    print("|---|---|---|---|" + "---:|---:|---:|---|" * len(names))
+    for key in keys:
+        target = next((f[key]["target"] for f in found if key in f), "")
+        cells = []
+        for f in found:
+            r = f.get(key)
+            cells.append(" | ".join((fmt(float(r["reference"])), fmt(float(r["app"])), fmt(float(r["ratio"]), 2),
+                                     r["met"])) if r else "– | – | – | –")
+        print(f"| {key[0]} | {key[1]} | {key[2]} | {target} | {' | '.join(cells)} |")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"),
                         help="the build folder holding bench/bench-app and bench/bench-reference")
     parser.add_argument("--runs", type=int, default=10, help="measured runs of each, after one warm-up")
@@ -105,11 +328,21 @@ def main():
     parser.add_argument("--delay", type=int, default=5000,
                         help="the splash delay in the app's runs, in ms (the shipped one by default; "
                              "below 4600 the splash's CPU is not measured)")
+    parser.add_argument("--x-display", default=None,
+                        help="the X server for the runs on X11 and for the Wayland compositor, such as :5 "
+                             "(tools/run-bench.sh starts one)")
     parser.add_argument("--callgrind", action="store_true", help="also count instructions to the first frame")
-    parser.add_argument("--no-soak", action="store_true", help="skip the soak run")
-    parser.add_argument("--no-xvfb", action="store_true", help="skip the runs on a real X server")
+    parser.add_argument("--no-soak", action="store_true", help="skip the soak runs")
+    parser.add_argument("--no-xvfb", action="store_true", help="skip the runs on X11 and on Wayland")
     parser.add_argument("--csv", default=None, help="where the CSV goes (default: BUILD/bench-results.csv)")
+    parser.add_argument("--compare", nargs="+", metavar="CSV",
+                        help="print the tables of earlier runs side by side, one group of columns each, "
+                             "and run nothing")
     args = parser.parse_args()
+
+    if args.compare:
+        print_side_by_side(args.compare)
+        return
 
     build = os.path.abspath(args.build)
     app = os.path.join(build, "bench", "bench-app")
@@ -119,167 +352,15 @@ def main():
             raise SystemExit(f"bench: {path} is missing; build the project first")
     csv_path = args.csv or os.path.join(build, "bench-results.csv")
 
-    base_env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QSG_", "QML_"))}
-    base_env.update({"LANG": "C.UTF-8", "TZ": "UTC"})
-    # Each platform runs the reference and the desk in one or more ways, alternating: as (subject,
-    # environment added for it). On an X server without a GPU the desk picks the software scene
-    # graph itself; "app-opengl" is the desk made to draw with OpenGL, as where there is a GPU.
-    platforms = [("offscreen", dict(base_env, QT_QPA_PLATFORM="offscreen"), [("app", {})])]
-    xvfb = None
-    if not args.no_xvfb:
-        xvfb, display = start_xvfb()
-        if xvfb:
-            platforms.append(("xcb", dict(base_env, QT_QPA_PLATFORM="xcb", DISPLAY=display),
-                              [("app-opengl", {"QSG_RHI_BACKEND": "opengl"}), ("app", {})]))
-        else:
-            print("bench: no Xvfb, so no runs on a real X server", file=sys.stderr)
-
-    data = Collector()
-    backends = {}
-    qt_version = ""
-    try:
-        for platform, env, ways in platforms:
-            app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)]
-            ref_cmd = [reference, "--taps", str(args.taps)]
-            subjects = [("reference", ref_cmd, {})] + [(way, app_cmd, extra) for way, extra in ways]
-            for run in range(args.runs + 1):
-                for subject, command, extra in subjects:
-                    results, samples, infos, _ = run_probe(command, dict(env, **extra), timeout=180)
-                    if run > 0:
-                        data.add(platform, subject, results, samples)
-                    backends[(platform, subject)] = infos.get("scene_graph", backends.get((platform, subject), ""))
-                    qt_version = infos.get("qt_version", qt_version)
-                print(f"bench: {platform} run {run}/{args.runs} done", file=sys.stderr)
-
-        if not args.no_soak:
-            results, _, _, _ = run_probe([app, "--delay", str(args.delay), "--scenario", "soak"],
-                                         platforms[0][1], timeout=900)
-            data.add("offscreen", "app", results, {})
-            print("bench: soak done", file=sys.stderr)
-
-        if args.callgrind and shutil.which("valgrind"):
-            for subject, command in (("reference", [reference]), ("app", [app])):
-                for _ in range(2):
-                    _, _, _, stderr = run_probe(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
-                                                + command + ["--exit-at-first-frame"],
-                                                platforms[0][1], timeout=900)
-                    match = re.search(r"Collected : (\d+)", stderr)
-                    if match:
-                        data.add("offscreen", subject, {"instructions": float(match.group(1))}, {})
-            print("bench: instruction counts done", file=sys.stderr)
-    finally:
-        if xvfb:
-            xvfb.kill()
-            xvfb.wait()
-
-    rows = []
-
-    def row(platform, metric, unit, ref_value, app_value, target, met, ratio=True):
-        value_ratio = app_value / ref_value if ratio and ref_value else float("nan")
-        rows.append({"platform": platform, "metric": metric, "unit": unit,
-                     "reference": ref_value, "app": app_value, "ratio": value_ratio,
-                     "target": target, "met": met})
-
-    nan = float("nan")
-    # What each row compares, and against which targets: where there is a GPU (offscreen stands
-    # in for it, drawn in software as the reference is) the desk must cost no more than the
-    # reference; where there is none, the desk as it chooses to draw must cost far less than the
-    # reference drawn as such a machine draws it, with OpenGL on the software rasteriser.
-    comparisons = [("offscreen", "app", "gpu"), ("xcb", "app-opengl", "gpu"), ("xcb", "app", "no gpu")]
-    for platform, subject, kind in comparisons:
-        if not data.runs_of(platform, subject, "first_frame_ms"):
-            continue
-        backend = backends.get((platform, subject), "?")
-        label = f"{platform} ({backend})" if kind == "gpu" else f"{platform} (desk's choice: {backend})"
-        ref_first = data.runs_of(platform, "reference", "first_frame_ms")
-        app_first = data.runs_of(platform, subject, "first_frame_ms")
-        r, a = statistics.median(ref_first), statistics.median(app_first)
-        limit = 1.0 if kind == "gpu" else 0.5
-        row(label, "first frame, median", "ms", r, a, f"<= {limit:.2f}", "yes" if a / r <= limit else "no")
-        row(label, "first frame, p95", "ms", percentile(ref_first, 95), percentile(app_first, 95), "", "")
-
-        splash = data.runs_of(platform, subject, "splash_cpu_percent")
-        if splash:
-            s_med = statistics.median(splash)
-            ref_splash = statistics.median(data.runs_of(platform, "reference", "splash_cpu_percent"))
-            row(label, "CPU during the splash, 1.5 s to 4.5 s (reference idling), median", "% of a core",
-                ref_splash, s_med, "<= 10 %" if kind == "no gpu" else "",
-                ("yes" if s_med <= 10 else "no") if kind == "no gpu" else "", ratio=False)
-
-        hand = data.runs_of(platform, subject, "handover_ms")
-        late = data.runs_of(platform, subject, "handover_late_ms")
-        hm, hp = statistics.median(hand), percentile(hand, 95)
-        row(label, "hand-over, median", "ms", nan, hm, "<= 2 frames",
-            "yes" if hm <= 2 * FRAME_MS else "no", ratio=False)
-        row(label, "hand-over, median", "frames", nan, hm / FRAME_MS, "<= 2", "yes" if hm <= 2 * FRAME_MS else "no",
-            ratio=False)
-        row(label, "hand-over, p95", "frames", nan, hp / FRAME_MS, "", "", ratio=False)
-        row(label, f"hand-over moment after {args.delay / 1000:.3f} s from the first frame, median", "ms", nan,
-            statistics.median(late), ">= 0", "yes" if min(late) >= 0 else "no", ratio=False)
-        row(label, "hand-over moment, worst", "ms", nan, max(late, key=abs), "", "", ratio=False)
-        made = data.runs_of(platform, subject, "desk_made_ms")
-        row(label, "main route made behind the splash, after the first frame, median", "ms", nan,
-            statistics.median(made), "", "", ratio=False)
-
-        ref_sel = data.samples_of(platform, "reference", "select_ms")
-        app_sel = data.samples_of(platform, subject, "select_ms")
-        r, a = statistics.median(ref_sel), statistics.median(app_sel)
-        row(label, f"selection, median of {len(app_sel)} taps", "ms", r, a, "<= 1.5",
-            "yes" if a / r <= 1.5 else "no")
-        rp, ap = percentile(ref_sel, 95), percentile(app_sel, 95)
-        row(label, "selection, p95", "ms", rp, ap, "< 16.7 ms", "yes" if ap < FRAME_MS else "no")
-
-        for key, name in (("rss_kib", "RSS"), ("pss_kib", "PSS")):
-            r = statistics.median(data.runs_of(platform, "reference", key)) / 1024
-            a = statistics.median(data.runs_of(platform, subject, key)) / 1024
-            if kind == "gpu":
-                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 1.25 (1.15)",
-                    "yes" if a / r <= 1.15 else "yes (1.25)" if a / r <= 1.25 else "no")
-            else:
-                row(label, f"memory {name}, main screen shown", "MiB", r, a, "<= 0.60", "yes" if a / r <= 0.6 else "no")
-
-        idle = data.runs_of(platform, subject, "idle_cpu_percent")
-        if idle:
-            worst = max(idle)
-            ref_idle = max(data.runs_of(platform, "reference", "idle_cpu_percent"))
-            row(label, "CPU with the main screen idle for 2 s, worst run", "% of a core", ref_idle, worst,
-                "0 (< 0.1)", "yes" if worst < 0.1 else "no", ratio=False)
-
-    growth = data.runs_of("offscreen", "app", "soak_rss_growth_kib")
-    if growth:
-        g = growth[0]
-        row("offscreen", "soak: RSS growth after the first 500 changes", "KiB", nan, g, "<= 512 KiB",
-            "yes" if g <= 512 else "no", ratio=False)
-        row("offscreen", "soak: PSS growth", "KiB", nan, data.runs_of("offscreen", "app", "soak_pss_growth_kib")[0],
-            "", "", ratio=False)
-        late = data.runs_of("offscreen", "app", "soak_second_half_rss_growth_kib")
-        if late:
-            row("offscreen", "soak: RSS growth over the last 5,000 changes", "KiB", nan, late[0], "", "", ratio=False)
-
-    ref_ins = data.runs_of("offscreen", "reference", "instructions")
-    app_ins = data.runs_of("offscreen", "app", "instructions")
-    if ref_ins and app_ins:
-        r, a = statistics.median(ref_ins) / 1e6, statistics.median(app_ins) / 1e6
-        row("offscreen (software)", "instructions to the first frame", "millions", r, a, "<= 1.00",
-            "yes" if a / r <= 1.0 else "no")
-
-    def fmt(value, digits=1):
-        if value != value:  # NaN
-            return "–"
-        if 0 < abs(value) < 1:
-            digits = max(digits, 2)
-        return f"{value:,.{digits}f}"
+    runs, samples, backends, qt_version = measure(args, app, reference)
+    rows = tabulate(args, runs, samples, backends, qt_version)
 
     with open(csv_path, "w", newline="") as out:
         writer = csv.DictWriter(out, fieldnames=list(rows[0].keys()))
         writer.writeheader()
         writer.writerows(rows)
 
-    print(f"| Platform | Metric | Unit | Reference | App | App ÷ reference | Target | Met |")
-    print(f"|---|---|---|---:|---:|---:|---|---|")
-    for r in rows:
-        print(f"| {r['platform']} | {r['metric']} | {r['unit']} | {fmt(r['reference'])} | {fmt(r['app'])} "
-              f"| {fmt(r['ratio'], 2)} | {r['target']} | {r['met']} |")
+    print_table(rows)
     cpu = ""
     try:
         with open("/proc/cpuinfo") as info:
@@ -287,7 +368,7 @@ def main():
     except OSError:
         pass
     print()
-    print(f"Machine: {os.cpu_count()} cores ({os.sched_getaffinity(0).__len__()} usable), {cpu}, Qt {qt_version}; "
+    print(f"Machine: {os.cpu_count()} cores ({len(os.sched_getaffinity(0))} usable), {cpu}, Qt {qt_version}; "
           f"{args.runs} runs of each after one warm-up, {args.taps} taps per run, "
           f"splash delay {args.delay} ms in the app's runs.")
     print(f"CSV: {csv_path}")

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets up the machine if needed, builds Harrowlane desk's benchmark and runs it: the desk against an
-# empty Material window, offscreen and on Xvfb. Options go to bench/run_bench.py (--callgrind adds
-# instruction counts, --runs N, --taps N, --no-soak, --no-xvfb). BUILD_DIR picks the build folder.
+# empty Material window, offscreen, on an X server of its own (Xvfb) and native on Wayland in weston
+# on that server. Options go to bench/run_bench.py (--callgrind adds instruction counts, --runs N,
+# --taps N, --no-soak, --no-xvfb; --compare A.csv B.csv prints two earlier runs side by side).
+# BUILD_DIR picks the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+if [[ " $* " == *" --compare "* ]]; then
+  exec python3 "$root/bench/run_bench.py" "$@"
+fi
 "$root/tools/setup.sh"
 if [[ " $* " == *" --callgrind "* ]] && ! command -v valgrind >/dev/null; then
   sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -13,4 +18,14 @@ if [[ " $* " == *" --callgrind "* ]] && ! command -v valgrind >/dev/null; then
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=ON >/dev/null
 cmake --build "$build" --target bench-app bench-reference
-exec python3 "$root/bench/run_bench.py" --build "$build" "$@"
+
+# The X server the tests start, for the X11 runs and the compositor's window; it goes when this
+# script ends.
+source "$root/tests/x11/session.sh"
+begin_session
+display=()
+if [[ " $* " != *" --no-xvfb "* ]] && command -v Xvfb >/dev/null; then
+  start_x_server 1920x1080
+  display=(--x-display "$DISPLAY")
+fi
+python3 "$root/bench/run_bench.py" --build "$build" "${display[@]}" "$@"
