@@ -160,13 +160,14 @@ private Q_SLOTS:
         QTRY_VERIFY((sendButton = fixture.findInWindow(u"sendButton"_s)) && sendButton->isVisible());
         QTRY_VERIFY2(screen.contains(sendReplyOnScreen(server, window, sendButton)),
                      qPrintable(QDebug::toString(sendReplyOnScreen(server, window, sendButton))));
-        // Its blue shows once the main screen has come in: nothing covers it (within the scaled
-        // frame's smoothing).
+        // Its blue shows once the main screen has come in and its page transition has ended, however
+        // long a busy machine takes to get there: nothing covers it (within the scaled frame's
+        // smoothing).
+        QTRY_VERIFY_WITH_TIMEOUT(DeskItems::mainRouteAtRest(window), 30'000);
         const QRectF button = sendButton->mapRectToScene(sendButton->boundingRect());
         const QColor blue = Theme::accentBlue();
-        QColor shown;
-        QTRY_VERIFY2(Pixels::near(shown = QmlFixture::pixel(fixture.grab(), {button.left() + 4, button.center().y()}), blue, 8),
-                     qPrintable(Pixels::describe(shown, blue, 8)));
+        const QColor shown = QmlFixture::pixel(fixture.grab(), {button.left() + 4, button.center().y()});
+        QVERIFY2(Pixels::near(shown, blue, 8), qPrintable(Pixels::describe(shown, blue, 8)));
     }
 
     // A panel that appears at the bottom takes room from the screen: the window is made to fit
