@@ -8,6 +8,7 @@ Q_IMPORT_QML_PLUGIN(HarrowlanePlugin)
 
 int main(int argc, char *argv[])
 {
+    Desk::preparePlatform();
     QGuiApplication app(argc, argv);
     Desk desk;
     if (!desk.start())

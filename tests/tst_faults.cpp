@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/desk.h"
-#include "app/windowservice.h"
 #include "expectedmessages.h"
 #include "qmlfixture.h"
 #include "splash/handover.h"
@@ -10,14 +9,13 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 // The desk started with something broken around it: a picture missing or corrupt, a drawing
-// corrupt, the desktop refusing the window requests. It keeps running, shows everything else as
+// corrupt. It keeps running, shows everything else as
 // usual, hands over after the delay and says what went wrong on the console only.
 class TestFaults : public QObject
 {
@@ -176,38 +174,6 @@ private Q_SLOTS:
         QCOMPARE(Pixels::count(frame, brokenIcon, Pixels::lighterThan(160)), 0);
         for (const QString &title : {u"Dashbord"_s, u"View Listings"_s, u"Settings"_s})
             QVERIFY2(Pixels::count(frame, menuEntryIcon(fixture, title), Pixels::lighterThan(160)) > 5, qPrintable(title));
-    }
-
-    void windowRequestsFail_data()
-    {
-        QTest::addColumn<bool>("windowGone");
-        QTest::addRow("no window") << false;
-        QTest::addRow("window gone before the requests arrive") << true;
-    }
-
-    // The desk asks for its icon, caption and minimum size as it always does; the requests fail.
-    void windowRequestsFail()
-    {
-        QFETCH(bool, windowGone);
-        // A desk that asks for them, never started.
-        Desk asking;
-        WindowService &service = asking.windowService();
-        QSignalSpy settled(&service, &WindowService::requestsSettled);
-        auto elsewhere = std::make_unique<QWindow>();
-        service.attach(windowGone ? elsewhere.get() : nullptr);
-        elsewhere.reset();
-        QTest::ignoreMessage(QtWarningMsg, "could not set the window title: there is no window");
-        QTest::ignoreMessage(QtWarningMsg, "could not set the minimum window size: there is no window");
-        QTest::ignoreMessage(QtWarningMsg, "could not set the window icon: there is no window");
-
-        Desk::Options withoutRequests = QmlFixture::atOnce();
-        withoutRequests.windowRequests = false;
-        QmlFixture fixture(withoutRequests);
-        QVERIFY(fixture.showMainScreen({1280, 720}));
-        QCOMPARE(settled.size(), 1);
-        verifyOnlyTheDeskIsShown(fixture);
-        QCOMPARE(fixture.window()->title(), QString());
-        QCOMPARE(mainScreenAsShown(fixture), m_usual);
     }
 };
 

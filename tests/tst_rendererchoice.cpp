@@ -7,9 +7,11 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using RendererChoice::Basis;
 using RendererChoice::Facts;
 using RendererChoice::RenderNode;
 using RendererChoice::Renderer;
+using RendererChoice::X11Server;
 
 Q_DECLARE_METATYPE(RendererChoice::Facts)
 
@@ -26,23 +28,34 @@ char *toString(Renderer renderer)
     }
     return qstrdup("?");
 }
+char *toString(Basis basis)
+{
+    static constexpr const char *names[] = {"UsersSetting", "SoftwareAsked", "GalliumDriver", "ParavirtualGpu",
+                                            "NetworkDisplay", "NvidiaGlx", "Dri3Device", "Dri2Driver",
+                                            "NoGpuOnXServer", "XServerSilent", "UsableRenderNode",
+                                            "NoUsableRenderNode", "OtherPlatform"};
+    const auto index = static_cast<std::size_t>(basis);
+    return qstrdup(index < std::size(names) ? names[index] : "?");
+}
 } // namespace RendererChoice
 
 namespace {
 
-// What X servers offer, as they answer the desk.
-const QByteArrayList xorgWithGlamor{"DRI3", "DRI2", "GLX"}; // Xorg's own driver on a GPU, Xwayland on a GPU
-const QByteArrayList xorgDri2Only{"DRI2", "GLX"};           // an older GPU driver, or DRI3 turned off
-const QByteArrayList xorgNvidia{"GLX", "NV-GLX"};           // NVIDIA's own driver
-const QByteArrayList xvfb{"GLX"};                           // Xvfb, Xvnc, remote desktop servers
-const QByteArrayList noOpenGL{};                            // an X server built without GLX
+// What X servers with a GPU answer the desk; Xvfb, Xorg without a GPU and the remote desktop's
+// Xorg are run for real by the session tests.
+const X11Server intelOnXorg{.dri3Device = RenderNode{"renderD128", "i915", true}, .dri2Driver = "iris"};
+const X11Server amdOnXorg{.dri3Device = RenderNode{"renderD128", "amdgpu", true}, .dri2Driver = "radeonsi"};
+const X11Server vmwareDri2Only{.dri2Driver = "vmwgfx"};       // a GPU driver without DRI3
+const X11Server nvidiaOwnDriver{.nvidiaGlx = true};           // NVIDIA's own driver: no DRI
+const X11Server unknownDevice{.dri3Device = RenderNode{"renderD128", "", true}};
+const X11Server vgemOnly{.dri3Device = RenderNode{"renderD128", "vgem", true}};
+const X11Server noGpu{};                                       // Xvfb, Xorg's dummy driver, ...
 
 // Render nodes with the kernel driver behind them.
 const RenderNode intel{"renderD128", "i915", true};
 const RenderNode amd{"renderD128", "amdgpu", true};
 const RenderNode nvidia{"renderD128", "nvidia", true};
 const RenderNode virtioGpu{"renderD128", "virtio_gpu", true};
-const RenderNode vmware{"renderD128", "vmwgfx", true};
 const RenderNode vgem{"renderD128", "vgem", true};
 const RenderNode amdSecond{"renderD129", "amdgpu", true};
 const RenderNode intelLocked{"renderD128", "i915", false};
@@ -79,9 +92,12 @@ private:
 
 } // namespace
 
-// How the desk picks its renderer: the software scene graph where OpenGL would only be a software
-// rasteriser, Qt Quick's default where a GPU driver draws it or where in doubt, and the user's
-// renderer whenever one is set. The choice is logged with its reason, silently by default.
+// How the desk picks its renderer, for the machines no test here can run (a GPU, NVIDIA's own
+// driver, a GPU reached through /dev/dxg, settings that send the OpenGL driver loader elsewhere):
+// the software scene graph where OpenGL would only be a software rasteriser, Qt Quick's default
+// where a GPU driver draws it or where in doubt, and the user's renderer whenever one is set. The
+// servers that do run here (Xvfb, Xorg with the dummy driver, the remote desktop's Xorg, weston)
+// are the session tests'. The choice is logged, silently by default.
 class TestRendererChoice : public QObject
 {
     Q_OBJECT
@@ -100,119 +116,102 @@ private Q_SLOTS:
     {
         QTest::addColumn<Facts>("facts");
         QTest::addColumn<Renderer>("renderer");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<Basis>("basis");
 
         // A GPU driver draws OpenGL: nothing changes.
-        QTest::addRow("Intel GPU on Xorg (DRI3)") << Facts{.platform = x11, .x11Extensions = xorgWithGlamor, .renderNodes = {intel}}
-                                                  << Renderer::Default << u"the X server offers DRI3, so OpenGL is drawn on a GPU"_s;
-        QTest::addRow("AMD GPU on Xorg (DRI3)") << Facts{.platform = x11, .x11Extensions = xorgWithGlamor, .renderNodes = {amd}}
-                                                << Renderer::Default << u"offers DRI3"_s;
+        QTest::addRow("Intel GPU on Xorg: DRI3 hands out its device")
+            << Facts{.platform = x11, .x11 = intelOnXorg, .renderNodes = {intel}} << Renderer::Default << Basis::Dri3Device;
+        QTest::addRow("AMD GPU on Xorg") << Facts{.platform = x11, .x11 = amdOnXorg, .renderNodes = {amd}} << Renderer::Default
+                                         << Basis::Dri3Device;
+        QTest::addRow("vmwgfx on Xorg: DRI2 names its driver")
+            << Facts{.platform = x11, .x11 = vmwareDri2Only} << Renderer::Default << Basis::Dri2Driver;
         QTest::addRow("NVIDIA's own driver on Xorg (no DRI)")
-            << Facts{.platform = x11, .x11Extensions = xorgNvidia, .renderNodes = {nvidia}} << Renderer::Default
-            << u"the X server draws OpenGL on its GPU \\(NV-GLX\\)"_s;
-        QTest::addRow("virtio-gpu with 3D on Xorg") << Facts{.platform = x11, .x11Extensions = xorgWithGlamor, .renderNodes = {virtioGpu}}
-                                                    << Renderer::Default << u"offers DRI3"_s;
-        QTest::addRow("vmwgfx on Xorg, DRI2 only") << Facts{.platform = x11, .x11Extensions = xorgDri2Only, .renderNodes = {vmware}}
-                                                   << Renderer::Default << u"the X server offers DRI2"_s;
+            << Facts{.platform = x11, .x11 = nvidiaOwnDriver, .renderNodes = {nvidia}} << Renderer::Default << Basis::NvidiaGlx;
+        QTest::addRow("a DRI3 device of an unknown driver: in doubt")
+            << Facts{.platform = x11, .x11 = unknownDevice} << Renderer::Default << Basis::Dri3Device;
         QTest::addRow("Wayland, Intel render node") << Facts{.platform = wayland, .renderNodes = {intel}} << Renderer::Default
-                                                    << u"the render node renderD128 \\(i915\\) is usable, so OpenGL is drawn on a GPU"_s;
+                                                    << Basis::UsableRenderNode;
         QTest::addRow("Wayland (EGL platform name), NVIDIA render node")
-            << Facts{.platform = u"wayland-egl"_s, .renderNodes = {nvidia}} << Renderer::Default << u"renderD128 \\(nvidia\\) is usable"_s;
-        QTest::addRow("Wayland, virtio-gpu render node") << Facts{.platform = wayland, .renderNodes = {virtioGpu}} << Renderer::Default
-                                                         << u"renderD128 \\(virtio_gpu\\) is usable"_s;
-        QTest::addRow("Wayland, vgem first, then an AMD GPU") << Facts{.platform = wayland, .renderNodes = {vgem, amdSecond}}
-                                                              << Renderer::Default << u"renderD129 \\(amdgpu\\) is usable"_s;
-        QTest::addRow("Wayland, a render node of an unknown driver")
+            << Facts{.platform = u"wayland-egl"_s, .renderNodes = {nvidia}} << Renderer::Default << Basis::UsableRenderNode;
+        QTest::addRow("Wayland, virtio-gpu render node") << Facts{.platform = wayland, .renderNodes = {virtioGpu}}
+                                                         << Renderer::Default << Basis::UsableRenderNode;
+        QTest::addRow("Wayland, vgem first, then an AMD GPU")
+            << Facts{.platform = wayland, .renderNodes = {vgem, amdSecond}} << Renderer::Default << Basis::UsableRenderNode;
+        QTest::addRow("Wayland, a render node of an unknown driver: in doubt")
             << Facts{.platform = wayland, .renderNodes = {RenderNode{"renderD128", "", true}}} << Renderer::Default
-            << u"renderD128 \\(unknown driver\\) is usable"_s;
+            << Basis::UsableRenderNode;
         QTest::addRow("LIBGL_ALWAYS_SOFTWARE=0 keeps the GPU")
-            << Facts{.platform = x11, .alwaysSoftware = "0", .x11Extensions = xorgWithGlamor, .renderNodes = {intel}} << Renderer::Default
-            << u"offers DRI3"_s;
+            << Facts{.platform = x11, .alwaysSoftware = "0", .x11 = intelOnXorg} << Renderer::Default << Basis::Dri3Device;
 
         // Only a software rasteriser would draw OpenGL: the software scene graph.
-        QTest::addRow("Xvfb: GLX without DRI3 (llvmpipe)")
-            << Facts{.platform = x11, .x11Extensions = xvfb} << Renderer::Software
-            << u"the X server offers neither DRI3 nor DRI2, so OpenGL would be the software rasteriser llvmpipe"_s;
-        QTest::addRow("Xvfb on a machine with a GPU") << Facts{.platform = x11, .x11Extensions = xvfb, .renderNodes = {intel}}
-                                                      << Renderer::Software << u"neither DRI3 nor DRI2"_s;
-        QTest::addRow("X server without OpenGL at all") << Facts{.platform = x11, .x11Extensions = noOpenGL} << Renderer::Software
-                                                        << u"the X server offers no OpenGL \\(neither GLX nor DRI\\)"_s;
-        QTest::addRow("llvmpipe: LIBGL_ALWAYS_SOFTWARE=1 beside a GPU")
-            << Facts{.platform = x11, .alwaysSoftware = "1", .x11Extensions = xorgWithGlamor, .renderNodes = {intel}} << Renderer::Software
-            << u"LIBGL_ALWAYS_SOFTWARE=1 is set, so OpenGL would be the software rasteriser llvmpipe"_s;
-        QTest::addRow("softpipe: LIBGL_ALWAYS_SOFTWARE=true, GALLIUM_DRIVER=softpipe")
-            << Facts{.platform = wayland, .alwaysSoftware = "true", .galliumDriver = "softpipe", .renderNodes = {amd}}
-            << Renderer::Software << u"LIBGL_ALWAYS_SOFTWARE=true is set, so OpenGL would be the software rasteriser softpipe"_s;
+        QTest::addRow("Xvfb on a machine with a GPU")
+            << Facts{.platform = x11, .x11 = noGpu, .renderNodes = {intel}} << Renderer::Software << Basis::NoGpuOnXServer;
+        QTest::addRow("DRI3 hands out vgem only") << Facts{.platform = x11, .x11 = vgemOnly} << Renderer::Software
+                                                  << Basis::NoGpuOnXServer;
+        QTest::addRow("LIBGL_ALWAYS_SOFTWARE=1 beside a GPU")
+            << Facts{.platform = x11, .alwaysSoftware = "1", .x11 = intelOnXorg} << Renderer::Software << Basis::SoftwareAsked;
+        QTest::addRow("LIBGL_ALWAYS_SOFTWARE=true beside a Wayland GPU")
+            << Facts{.platform = wayland, .alwaysSoftware = "true", .renderNodes = {amd}} << Renderer::Software
+            << Basis::SoftwareAsked;
         QTest::addRow("LIBGL_ALWAYS_SOFTWARE=1 beside a GPU through /dev/dxg")
             << Facts{.platform = wayland, .alwaysSoftware = "1", .paravirtualGpu = true} << Renderer::Software
-            << u"LIBGL_ALWAYS_SOFTWARE=1 is set, so OpenGL would be the software rasteriser llvmpipe"_s;
-        QTest::addRow("swrast: MESA_LOADER_DRIVER_OVERRIDE=swrast")
-            << Facts{.platform = x11, .loaderOverride = "swrast", .x11Extensions = xorgWithGlamor, .renderNodes = {intel}}
-            << Renderer::Software << u"MESA_LOADER_DRIVER_OVERRIDE=swrast is set"_s;
+            << Basis::SoftwareAsked;
+        QTest::addRow("MESA_LOADER_DRIVER_OVERRIDE=swrast beside a GPU")
+            << Facts{.platform = x11, .loaderOverride = "swrast", .x11 = intelOnXorg} << Renderer::Software << Basis::SoftwareAsked;
         QTest::addRow("a forwarded display from an X server with a GPU")
-            << Facts{.platform = x11, .x11Extensions = xorgWithGlamor, .x11OverNetwork = true} << Renderer::Software
-            << u"the X server is reached over the network, so OpenGL would be the software rasteriser llvmpipe"_s;
-        QTest::addRow("Wayland without a render node") << Facts{.platform = wayland} << Renderer::Software
-                                                       << u"there is no render node, so OpenGL would be the software rasteriser llvmpipe"_s;
+            << Facts{.platform = x11, .x11 = X11Server{.overNetwork = true}, .renderNodes = {intel}} << Renderer::Software
+            << Basis::NetworkDisplay;
         QTest::addRow("Wayland, a render node this user may not open")
-            << Facts{.platform = wayland, .renderNodes = {intelLocked}} << Renderer::Software
-            << u"no render node of a GPU is usable: renderD128 \\(i915\\) not usable"_s;
+            << Facts{.platform = wayland, .renderNodes = {intelLocked}} << Renderer::Software << Basis::NoUsableRenderNode;
         QTest::addRow("Wayland, vgem only") << Facts{.platform = wayland, .renderNodes = {vgem}} << Renderer::Software
-                                            << u"no render node of a GPU is usable: renderD128 \\(vgem\\),"_s;
+                                            << Basis::NoUsableRenderNode;
 
         // In doubt: nothing changes.
-        QTest::addRow("X server that did not answer") << Facts{.platform = x11} << Renderer::Default
-                                                      << u"the X server could not be asked how it draws OpenGL"_s;
-        QTest::addRow("Xvfb, GALLIUM_DRIVER=zink") << Facts{.platform = x11, .galliumDriver = "zink", .x11Extensions = xvfb}
-                                                   << Renderer::Default << u"neither DRI3 nor DRI2, but GALLIUM_DRIVER=zink may draw on a GPU"_s;
+        QTest::addRow("X server that did not answer") << Facts{.platform = x11} << Renderer::Default << Basis::XServerSilent;
+        QTest::addRow("Xvfb, GALLIUM_DRIVER=zink") << Facts{.platform = x11, .galliumDriver = "zink", .x11 = noGpu}
+                                                   << Renderer::Default << Basis::GalliumDriver;
         QTest::addRow("Wayland, a GPU through /dev/dxg, no render node")
-            << Facts{.platform = wayland, .paravirtualGpu = true} << Renderer::Default
-            << u"there is no render node, but a GPU is reached through /dev/dxg"_s;
+            << Facts{.platform = wayland, .paravirtualGpu = true} << Renderer::Default << Basis::ParavirtualGpu;
         QTest::addRow("Xwayland without DRI, a GPU through /dev/dxg")
-            << Facts{.platform = x11, .x11Extensions = xvfb, .paravirtualGpu = true} << Renderer::Default
-            << u"neither DRI3 nor DRI2, but a GPU is reached through /dev/dxg"_s;
-        QTest::addRow("an unknown platform") << Facts{.platform = u"eglfs"_s} << Renderer::Default
-                                             << u"the platform 'eglfs' is left as it is"_s;
+            << Facts{.platform = x11, .x11 = noGpu, .paravirtualGpu = true} << Renderer::Default << Basis::ParavirtualGpu;
 
         // The user's renderer wins, even where the desk would pick another.
-        QTest::addRow("QT_QUICK_BACKEND=software on Xorg with a GPU")
-            << Facts{.platform = x11, .usersSetting = u"QT_QUICK_BACKEND=software"_s, .x11Extensions = xorgWithGlamor}
-            << Renderer::UsersChoice << u"QT_QUICK_BACKEND=software is set"_s;
-        QTest::addRow("QT_QUICK_BACKEND=rhi on Xvfb")
-            << Facts{.platform = x11, .usersSetting = u"QT_QUICK_BACKEND=rhi"_s, .x11Extensions = xvfb} << Renderer::UsersChoice
-            << u"QT_QUICK_BACKEND=rhi is set"_s;
-        QTest::addRow("QSG_RHI_BACKEND=opengl on Xvfb")
-            << Facts{.platform = x11, .usersSetting = u"QSG_RHI_BACKEND=opengl"_s, .x11Extensions = xvfb} << Renderer::UsersChoice
-            << u"QSG_RHI_BACKEND=opengl is set"_s;
+        QTest::addRow("QT_QUICK_BACKEND=software beside a GPU")
+            << Facts{.platform = x11, .usersSetting = u"QT_QUICK_BACKEND=software"_s, .x11 = intelOnXorg}
+            << Renderer::UsersChoice << Basis::UsersSetting;
         QTest::addRow("QSG_RHI_BACKEND=opengl beside LIBGL_ALWAYS_SOFTWARE=1")
-            << Facts{.platform = wayland, .usersSetting = u"QSG_RHI_BACKEND=opengl"_s, .alwaysSoftware = "1"} << Renderer::UsersChoice
-            << u"QSG_RHI_BACKEND=opengl is set"_s;
+            << Facts{.platform = wayland, .usersSetting = u"QSG_RHI_BACKEND=opengl"_s, .alwaysSoftware = "1"}
+            << Renderer::UsersChoice << Basis::UsersSetting;
     }
 
-    // The choice, what Qt Quick is then set to draw with, and the reason in the log.
+    // The choice, the fact that decided it, and what Qt Quick is then set to draw with.
     void choice()
     {
         QFETCH(Facts, facts);
         QFETCH(Renderer, renderer);
-        QFETCH(QString, reason);
-        const QString label = renderer == Renderer::Software  ? u"the software scene graph"_s
-                              : renderer == Renderer::Default ? u"Qt Quick's default renderer"_s
-                                                              : u"the user's renderer"_s;
+        QFETCH(Basis, basis);
 
-        QLoggingCategory::setFilterRules(u"harrowlane.render.info=true"_s);
-        ExpectedMessages log({{u"harrowlane.render"_s, QRegularExpression(u"^%1: .*%2"_s.arg(label, reason)), QtInfoMsg},
-                              {u"harrowlane.render"_s, QRegularExpression(u".*"_s)}});
-        QCOMPARE(RendererChoice::apply(facts).renderer, renderer);
-        QVERIFY2(log.count(0) == 1 && log.count(1) == 0, qPrintable(log.taken().join(u'\n')));
+        const RendererChoice::Choice choice = RendererChoice::apply(facts);
+        QCOMPARE(choice.renderer, renderer);
+        QCOMPARE(choice.basis, basis);
         QCOMPARE(QQuickWindow::sceneGraphBackend(), renderer == Renderer::Software ? u"software"_s : QString());
     }
 
-    // The choice goes to the log only: by default the console stays silent.
-    void silentByDefault()
+    // The choice and its reason go to the log once, when asked for, and only there.
+    void logged_data()
     {
-        ExpectedMessages log({{QString(), QRegularExpression(u".*"_s)}});
-        QCOMPARE(RendererChoice::apply(Facts{.platform = x11, .x11Extensions = xvfb}).renderer, Renderer::Software);
-        QVERIFY2(log.count(0) == 0, qPrintable(log.taken().join(u'\n')));
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("asked for") << true;
+        QTest::addRow("by default") << false;
+    }
+    void logged()
+    {
+        QFETCH(bool, asked);
+        if (asked)
+            QLoggingCategory::setFilterRules(u"harrowlane.render.info=true"_s);
+        ExpectedMessages log({{u"harrowlane.render"_s, QRegularExpression(u"."_s), QtInfoMsg}, {QString(), QRegularExpression(u".*"_s)}});
+        RendererChoice::apply(Facts{.platform = x11, .x11 = noGpu});
+        QVERIFY2(log.count(0) == (asked ? 1 : 0) && log.count(1) == 0, qPrintable(log.taken().join(u'\n')));
     }
 
     void probeReadsTheEnvironment_data()
@@ -220,21 +219,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<Renderer>("renderer");
-        QTest::addColumn<QString>("reason");
-        QTest::addRow("nothing set") << QByteArray() << QByteArray() << Renderer::Default << u"the platform 'offscreen' is left as it is"_s;
+        QTest::addColumn<Basis>("basis");
+        QTest::addRow("nothing set") << QByteArray() << QByteArray() << Renderer::Default << Basis::OtherPlatform;
         QTest::addRow("QT_QUICK_BACKEND=software") << "QT_QUICK_BACKEND"_ba << "software"_ba << Renderer::UsersChoice
-                                                   << u"QT_QUICK_BACKEND=software is set"_s;
-        QTest::addRow("QT_QUICK_BACKEND=rhi") << "QT_QUICK_BACKEND"_ba << "rhi"_ba << Renderer::UsersChoice << u"QT_QUICK_BACKEND=rhi is set"_s;
+                                                   << Basis::UsersSetting;
         QTest::addRow("QT_QUICK_BACKEND empty: none set") << "QT_QUICK_BACKEND"_ba << QByteArray() << Renderer::Default
-                                                          << u"the platform 'offscreen'"_s;
+                                                          << Basis::OtherPlatform;
         QTest::addRow("QSG_RHI_BACKEND=opengl") << "QSG_RHI_BACKEND"_ba << "opengl"_ba << Renderer::UsersChoice
-                                                << u"QSG_RHI_BACKEND=opengl is set"_s;
-        QTest::addRow("QMLSCENE_DEVICE=softwarecontext") << "QMLSCENE_DEVICE"_ba << "softwarecontext"_ba << Renderer::UsersChoice
-                                                         << u"QMLSCENE_DEVICE=softwarecontext is set"_s;
+                                                << Basis::UsersSetting;
+        QTest::addRow("QMLSCENE_DEVICE=softwarecontext") << "QMLSCENE_DEVICE"_ba << "softwarecontext"_ba
+                                                         << Renderer::UsersChoice << Basis::UsersSetting;
         QTest::addRow("LIBGL_ALWAYS_SOFTWARE=1") << "LIBGL_ALWAYS_SOFTWARE"_ba << "1"_ba << Renderer::Software
-                                                 << u"LIBGL_ALWAYS_SOFTWARE=1 is set"_s;
-        QTest::addRow("MESA_LOADER_DRIVER_OVERRIDE=kms_swrast") << "MESA_LOADER_DRIVER_OVERRIDE"_ba << "kms_swrast"_ba << Renderer::Software
-                                                                << u"MESA_LOADER_DRIVER_OVERRIDE=kms_swrast is set"_s;
+                                                 << Basis::SoftwareAsked;
+        QTest::addRow("MESA_LOADER_DRIVER_OVERRIDE=kms_swrast") << "MESA_LOADER_DRIVER_OVERRIDE"_ba << "kms_swrast"_ba
+                                                                << Renderer::Software << Basis::SoftwareAsked;
     }
 
     // The variables the user and the driver loader read, as this process has them (the tests
@@ -244,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, variable);
         QFETCH(QByteArray, value);
         QFETCH(Renderer, renderer);
-        QFETCH(QString, reason);
+        QFETCH(Basis, basis);
         // The tests' own environment picks the software scene graph; each case starts from none.
         ScopedVariable quick("QT_QUICK_BACKEND", {});
         ScopedVariable rhi("QSG_RHI_BACKEND", {});
@@ -258,7 +256,7 @@ private Q_SLOTS:
 
         const RendererChoice::Choice choice = RendererChoice::decide(RendererChoice::probe());
         QCOMPARE(choice.renderer, renderer);
-        QVERIFY2(choice.reason.contains(QRegularExpression(reason)), qPrintable(choice.reason));
+        QCOMPARE(choice.basis, basis);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/windowservice.h"
+#include "expectedmessages.h"
 #include "models/signedinuser.h"
 #include "qmlfixture.h"
 
@@ -9,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The desktop window's caption and minimum size requests.
+// The desktop window's caption and minimum size requests, as the window takes them.
 class TestWindowService : public QObject
 {
     Q_OBJECT
@@ -27,12 +28,12 @@ private Q_SLOTS:
 
         QWindow window;
         window.setTitle(u"before"_s);
-        QSignalSpy settled(&service, &WindowService::requestsSettled);
+        QSignalSpy titled(&window, &QWindow::windowTitleChanged);
         service.attach(&window);
         QCOMPARE(window.title(), u"before"); // nothing is applied while the caller waits
-        QVERIFY(settled.wait());
+        QVERIFY(titled.wait());
         QCOMPARE(window.title(), u"Toven R");
-        QCOMPARE(settled.count(), 1);
+        QCOMPARE(titled.count(), 1);
     }
 
     // Once attached, a later request is applied on the event loop too.
@@ -41,9 +42,9 @@ private Q_SLOTS:
         QWindow window;
         WindowService service;
         service.attach(&window);
-        QSignalSpy settled(&service, &WindowService::requestsSettled);
+        QSignalSpy titled(&window, &QWindow::windowTitleChanged);
         service.requestTitle(u"Second"_s);
-        QVERIFY(settled.wait());
+        QVERIFY(titled.wait());
         QCOMPARE(window.title(), u"Second");
     }
 
@@ -52,23 +53,34 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<QSize>("room");
-        QTest::addRow("1920 x 1080 at 1: 1264 x 720 fits") << QSize(1920, 1080) << QMargins(1, 20, 1, 5) << 1.0 << QSize(1918, 1055);
-        QTest::addRow("1920 x 1080 at 1.5: rounding allowed for") << QSize(1280, 720) << QMargins(1, 13, 1, 3) << 1.5 << QSize(1276, 702);
-        QTest::addRow("1366 x 768 above a 40-pixel panel") << QSize(1366, 728) << QMargins(1, 20, 1, 5) << 1.0 << QSize(1364, 703);
-        QTest::addRow("2560 x 1440 at 2: nothing rounded") << QSize(1280, 720) << QMargins(1, 10, 1, 3) << 2.0 << QSize(1278, 707);
-        QTest::addRow("no frame yet") << QSize(1280, 720) << QMargins() << 1.5 << QSize(1278, 718);
-        QTest::addRow("a frame wider than the screen") << QSize(100, 100) << QMargins(60, 10, 60, 10) << 1.0 << QSize(0, 80);
+        QTest::addColumn<std::optional<QSize>>("room");
+        QTest::addRow("1920 x 1080 at 1: 1264 x 720 fits")
+            << QSize(1920, 1080) << QMargins(1, 20, 1, 5) << 1.0 << std::optional(QSize(1918, 1055));
+        QTest::addRow("1920 x 1080 at 1.5: rounding allowed for")
+            << QSize(1280, 720) << QMargins(1, 13, 1, 3) << 1.5 << std::optional(QSize(1276, 702));
+        QTest::addRow("1366 x 768 above a 40-pixel panel")
+            << QSize(1366, 728) << QMargins(1, 20, 1, 5) << 1.0 << std::optional(QSize(1364, 703));
+        QTest::addRow("2560 x 1440 at 2: nothing rounded")
+            << QSize(1280, 720) << QMargins(1, 10, 1, 3) << 2.0 << std::optional(QSize(1278, 707));
+        QTest::addRow("no frame yet") << QSize(1280, 720) << QMargins() << 1.5 << std::optional(QSize(1278, 718));
+        QTest::addRow("the smallest screen, a frame wider than it")
+            << QSize(320, 240) << QMargins(200, 10, 200, 10) << 1.0 << std::optional(QSize(0, 220));
+        QTest::addRow("a screen of no size: no room") << QSize(0, 0) << QMargins(1, 20, 1, 5) << 1.0 << std::optional<QSize>();
+        QTest::addRow("one pixel narrower than the smallest: no room")
+            << QSize(319, 1080) << QMargins() << 1.0 << std::optional<QSize>();
+        QTest::addRow("one pixel lower than the smallest: no room")
+            << QSize(1920, 239) << QMargins() << 1.0 << std::optional<QSize>();
     }
 
     // The largest window that fits the screen's free area with its frame, in logical pixels,
-    // still fitting once the window manager works in device pixels.
+    // still fitting once the window manager works in device pixels; none on a screen too small
+    // for anyone to look at.
     void roomOnScreen()
     {
         QFETCH(QSize, available);
         QFETCH(QMargins, frame);
         QFETCH(qreal, ratio);
-        QFETCH(QSize, room);
+        QFETCH(std::optional<QSize>, room);
         QCOMPARE(WindowService::roomOnScreen(available, frame, ratio), room);
     }
 
@@ -78,11 +90,11 @@ private Q_SLOTS:
         WindowService service;
         service.requestTitle(SignedInUser::name());
         service.requestMinimumSize(QSize(1264, 720));
-        QSignalSpy settled(&service, &WindowService::requestsSettled);
-        QTest::ignoreMessage(QtWarningMsg, "could not set the window title: there is no window");
-        QTest::ignoreMessage(QtWarningMsg, "could not set the minimum window size: there is no window");
+        ExpectedMessages console({{u"harrowlane.window"_s, QRegularExpression(u"^could not set the window title: there is no window$"_s), QtWarningMsg},
+                                  {u"harrowlane.window"_s, QRegularExpression(u"^could not set the minimum window size: there is no window$"_s), QtWarningMsg}});
         service.attach(nullptr);
-        QVERIFY(settled.wait());
+        QCOMPARE(console.count(0), 0); // reported on the event loop, like the requests
+        QTRY_VERIFY(console.count(0) == 1 && console.count(1) == 1);
     }
 
     // A window that goes away before the requests arrive is the same failure.
@@ -92,10 +104,9 @@ private Q_SLOTS:
         auto window = std::make_unique<QWindow>();
         service.attach(window.get());
         service.requestTitle(SignedInUser::name());
+        ExpectedMessages console({{u"harrowlane.window"_s, QRegularExpression(u"^could not set the window title: there is no window$"_s), QtWarningMsg}});
         window.reset();
-        QSignalSpy settled(&service, &WindowService::requestsSettled);
-        QTest::ignoreMessage(QtWarningMsg, "could not set the window title: there is no window");
-        QVERIFY(settled.wait());
+        QTRY_COMPARE(console.count(0), 1);
     }
 };
 

@@ -22,17 +22,19 @@ esac
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
-  libgl-dev libx11-dev libxcb1-dev
+  libgl-dev libx11-dev libxcb1-dev libxcb-dri2-0-dev libxcb-dri3-dev libwayland-dev
   qt6-qpa-plugins libqt6svg6 fontconfig
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtquick-shapes
 )
-# Only the tests: X servers and the tools that drive and read them (xprop is in x11-utils), a
-# window manager; the Debian package built, checked and unpacked; the desk native on Wayland, in a
-# compositor with a seat; the desk read on a real accessibility bus, by Orca too.
+# Only the tests: X servers and the tools that drive and read them (xprop is in x11-utils, xrandr
+# in x11-xserver-utils), Xorg with the dummy driver and with the remote desktop's driver, a window
+# manager; the Debian package built, checked and unpacked; the desk native on Wayland, in a
+# compositor with a seat and in one without; the desk read on a real accessibility bus, by Orca too.
 test_packages=(
-  xvfb xdotool x11-utils openbox
+  xvfb xdotool x11-utils x11-xserver-utils openbox
+  xserver-xorg-core xserver-xorg-video-dummy xorgxrdp
   dpkg-dev lintian desktop-file-utils appstream
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi python3-gi orca

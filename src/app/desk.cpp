@@ -2,6 +2,7 @@
 #include "app/desk.h"
 
 #include "app/bundlediconengine.h"
+#include "app/inputmethodchoice.h"
 #include "app/rendererchoice.h"
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
@@ -73,6 +74,11 @@ QQuickWindow *Desk::start()
             preparation->start();
     });
     return window;
+}
+
+void Desk::preparePlatform()
+{
+    InputMethodChoice::apply();
 }
 
 void Desk::configureApplication()

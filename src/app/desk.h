@@ -53,9 +53,12 @@ public:
     QQuickWindow *start();
 
     QQmlEngine &engine() const { return *m_engine; }
-    WindowService &windowService() const { return *m_windowService; }
     // The window, once started.
     QQuickWindow *window() const { return m_window.get(); }
+
+    // What the windowing platform reads as it starts: the input method. Call before the
+    // QGuiApplication exists.
+    static void preparePlatform();
 
     // Application-wide: identity, Material style and palette, the renderer, the en_US locale and
     // the text type. Done once per process, before the first window; later calls do nothing.

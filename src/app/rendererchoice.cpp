@@ -10,12 +10,16 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
-#include <array>
+#include <memory>
 
 #include <cstdlib>
 
 #if QT_CONFIG(xcb)
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <xcb/dri2.h>
+#include <xcb/dri3.h>
 #include <xcb/xcb.h>
 #endif
 #ifdef Q_OS_UNIX
@@ -31,14 +35,16 @@ namespace RendererChoice {
 
 namespace {
 
-// The X server extensions that say how OpenGL would be drawn on its display.
-constexpr std::array<const char *, 4> x11ExtensionsAsked{"DRI3", "DRI2", "GLX", "NV-GLX"};
-
 // The OpenGL driver loader's reading of a yes/no variable: unset or unrecognised is no.
 bool loaderSaysYes(const QByteArray &value)
 {
     const QByteArray v = value.trimmed().toLower();
     return v == "1" || v == "true" || v == "yes" || v == "y";
+}
+
+bool softwareAsked(const Facts &facts)
+{
+    return loaderSaysYes(facts.alwaysSoftware) || facts.loaderOverride == "swrast" || facts.loaderOverride == "kms_swrast";
 }
 
 bool isSoftwareRasteriser(const QByteArray &driver)
@@ -59,64 +65,56 @@ bool mayDrawOnGpuWithoutDriver(const Facts &facts)
     return !facts.galliumDriver.isEmpty() && !isSoftwareRasteriser(facts.galliumDriver);
 }
 
-QString describe(const RenderNode &node)
+// A device a GPU draws on. vgem shares buffers between devices and draws nothing; an unknown
+// driver is given the benefit of the doubt.
+bool drawsOnGpu(const RenderNode &node)
+{
+    return node.usable && node.driver != "vgem";
+}
+
+QString named(const RenderNode &node)
 {
     return u"%1 (%2)"_s.arg(QString::fromLatin1(node.name),
                             node.driver.isEmpty() ? u"unknown driver"_s : QString::fromLatin1(node.driver));
 }
 
-Choice software(const Facts &facts, const QString &why)
-{
-    return {Renderer::Software, u"%1, so OpenGL would be the software rasteriser %2"_s.arg(why, rasteriserFor(facts))};
-}
-
 // Where OpenGL would only be the loader's fall-back driver: software, unless that driver may
 // itself reach a GPU, or (where software was not asked for) a GPU is reached without a render node.
-Choice fallBack(const Facts &facts, const QString &why, bool softwareAsked = false)
+Choice fallBack(const Facts &facts, Basis why)
 {
     if (mayDrawOnGpuWithoutDriver(facts))
-        return {Renderer::Default, u"%1, but GALLIUM_DRIVER=%2 may draw on a GPU"_s.arg(why, QString::fromLatin1(facts.galliumDriver))};
-    if (facts.paravirtualGpu && !softwareAsked)
-        return {Renderer::Default, u"%1, but a GPU is reached through /dev/dxg"_s.arg(why)};
-    return software(facts, why);
+        return {Renderer::Default, Basis::GalliumDriver};
+    if (facts.paravirtualGpu && why != Basis::SoftwareAsked)
+        return {Renderer::Default, Basis::ParavirtualGpu};
+    return {Renderer::Software, why};
 }
 
 Choice decideOnX11(const Facts &facts)
 {
-    if (!facts.x11Extensions)
-        return {Renderer::Default, u"the X server could not be asked how it draws OpenGL"_s};
+    if (!facts.x11)
+        return {Renderer::Default, Basis::XServerSilent};
+    const X11Server &server = *facts.x11;
     // The X server hands its GPU to a client as a file, which only a local connection carries.
-    if (facts.x11OverNetwork)
-        return fallBack(facts, u"the X server is reached over the network"_s);
-    const QByteArrayList &offered = *facts.x11Extensions;
-    // NVIDIA's own X driver draws OpenGL on the GPU without DRI.
-    if (offered.contains("NV-GLX"))
-        return {Renderer::Default, u"the X server draws OpenGL on its GPU (NV-GLX)"_s};
-    // Direct rendering: the X server hands the client its GPU. A server without a GPU driver
-    // (Xvfb, most VNC and remote desktop servers) offers neither.
-    for (const char *dri : {"DRI3", "DRI2"}) {
-        if (offered.contains(dri))
-            return {Renderer::Default, u"the X server offers %1, so OpenGL is drawn on a GPU"_s.arg(QLatin1StringView(dri))};
-    }
-    if (!offered.contains("GLX"))
-        return fallBack(facts, u"the X server offers no OpenGL (neither GLX nor DRI)"_s);
-    return fallBack(facts, u"the X server offers neither DRI3 nor DRI2"_s);
+    if (server.overNetwork)
+        return fallBack(facts, Basis::NetworkDisplay);
+    if (server.nvidiaGlx)
+        return {Renderer::Default, Basis::NvidiaGlx};
+    // Direct rendering: the server hands the client its GPU's device (DRI3), or names the
+    // OpenGL driver for its screen (DRI2). A server without a GPU driver offers neither, or
+    // offers DRI2 with no driver behind it.
+    if (server.dri3Device && drawsOnGpu(*server.dri3Device))
+        return {Renderer::Default, Basis::Dri3Device};
+    if (!server.dri2Driver.isEmpty())
+        return {Renderer::Default, Basis::Dri2Driver};
+    return fallBack(facts, Basis::NoGpuOnXServer);
 }
 
 Choice decideOnWayland(const Facts &facts)
 {
-    // The compositor shares a GPU with its clients through a render node; vgem is a render node
-    // that draws nothing.
-    const auto gpu = std::find_if(facts.renderNodes.cbegin(), facts.renderNodes.cend(),
-                                  [](const RenderNode &node) { return node.usable && node.driver != "vgem"; });
-    if (gpu != facts.renderNodes.cend())
-        return {Renderer::Default, u"the render node %1 is usable, so OpenGL is drawn on a GPU"_s.arg(describe(*gpu))};
-    if (facts.renderNodes.isEmpty())
-        return fallBack(facts, u"there is no render node"_s);
-    QStringList nodes;
-    for (const RenderNode &node : facts.renderNodes)
-        nodes.append(describe(node) + (node.usable ? u""_s : u" not usable"_s));
-    return fallBack(facts, u"no render node of a GPU is usable: %1"_s.arg(nodes.join(u", "_s)));
+    // The compositor shares a GPU with its clients through a render node.
+    if (std::any_of(facts.renderNodes.cbegin(), facts.renderNodes.cend(), drawsOnGpu))
+        return {Renderer::Default, Basis::UsableRenderNode};
+    return fallBack(facts, Basis::NoUsableRenderNode);
 }
 
 QString label(Renderer renderer)
@@ -132,31 +130,58 @@ QString label(Renderer renderer)
     return {};
 }
 
+// The fact behind a basis, in words.
+QString fact(Basis basis, const Facts &facts)
+{
+    switch (basis) {
+    case Basis::UsersSetting:
+        return u"%1 is set"_s.arg(facts.usersSetting);
+    case Basis::SoftwareAsked:
+        return loaderSaysYes(facts.alwaysSoftware)
+                   ? u"LIBGL_ALWAYS_SOFTWARE=%1 is set"_s.arg(QString::fromLocal8Bit(facts.alwaysSoftware))
+                   : u"MESA_LOADER_DRIVER_OVERRIDE=%1 is set"_s.arg(QString::fromLatin1(facts.loaderOverride));
+    case Basis::GalliumDriver:
+        return u"GALLIUM_DRIVER=%1 may draw on a GPU"_s.arg(QString::fromLatin1(facts.galliumDriver));
+    case Basis::ParavirtualGpu:
+        return u"a GPU is reached through /dev/dxg"_s;
+    case Basis::NetworkDisplay:
+        return u"the X server is reached over the network"_s;
+    case Basis::NvidiaGlx:
+        return u"the X server draws OpenGL on its GPU (NV-GLX)"_s;
+    case Basis::Dri3Device:
+        return u"the X server hands out the device %1 (DRI3)"_s.arg(named(*facts.x11->dri3Device));
+    case Basis::Dri2Driver:
+        return u"the X server names the OpenGL driver %1 (DRI2)"_s.arg(QString::fromLatin1(facts.x11->dri2Driver));
+    case Basis::NoGpuOnXServer: {
+        const std::optional<RenderNode> &device = facts.x11->dri3Device;
+        return device ? u"the X server hands out only %1 and names no OpenGL driver"_s.arg(named(*device))
+                      : u"the X server hands out no GPU and names no OpenGL driver"_s;
+    }
+    case Basis::XServerSilent:
+        return u"the X server could not be asked how it draws OpenGL"_s;
+    case Basis::UsableRenderNode: {
+        const auto gpu = std::find_if(facts.renderNodes.cbegin(), facts.renderNodes.cend(), drawsOnGpu);
+        return u"the render node %1 is usable"_s.arg(named(*gpu));
+    }
+    case Basis::NoUsableRenderNode: {
+        if (facts.renderNodes.isEmpty())
+            return u"there is no render node"_s;
+        QStringList nodes;
+        for (const RenderNode &node : facts.renderNodes)
+            nodes.append(named(node) + (node.usable ? u""_s : u" not usable"_s));
+        return u"no render node of a GPU is usable: %1"_s.arg(nodes.join(u", "_s));
+    }
+    case Basis::OtherPlatform:
+        return u"the platform '%1' is left as it is"_s.arg(facts.platform);
+    }
+    return {};
+}
+
 #if QT_CONFIG(xcb)
 xcb_connection_t *x11Connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-// One round trip for every extension asked, on Qt's own connection to the X server.
-std::optional<QByteArrayList> x11Extensions(xcb_connection_t *connection)
-{
-    std::array<xcb_query_extension_cookie_t, x11ExtensionsAsked.size()> cookies{};
-    for (size_t i = 0; i < x11ExtensionsAsked.size(); ++i)
-        cookies[i] = xcb_query_extension(connection, uint16_t(qstrlen(x11ExtensionsAsked[i])), x11ExtensionsAsked[i]);
-    QByteArrayList offered;
-    bool answered = true;
-    for (size_t i = 0; i < x11ExtensionsAsked.size(); ++i) {
-        xcb_query_extension_reply_t *reply = xcb_query_extension_reply(connection, cookies[i], nullptr);
-        answered = answered && reply;
-        if (reply && reply->present)
-            offered.append(x11ExtensionsAsked[i]);
-        std::free(reply);
-    }
-    if (!answered)
-        return std::nullopt;
-    return offered;
 }
 
 bool overNetwork(xcb_connection_t *connection)
@@ -165,6 +190,77 @@ bool overNetwork(xcb_connection_t *connection)
     socklen_t length = sizeof address;
     return getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr *>(&address), &length) == 0
            && address.ss_family != AF_UNIX;
+}
+
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// The device an open file is, and its kernel driver, from sysfs.
+RenderNode deviceOf(int fd)
+{
+    RenderNode device{.usable = true};
+    struct stat status{};
+    if (fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode))
+        return device;
+    const QString sysfs = u"/sys/dev/char/%1:%2"_s.arg(major(status.st_rdev)).arg(minor(status.st_rdev));
+    device.name = QFileInfo(QFile::symLinkTarget(sysfs)).fileName().toLatin1();
+    device.driver = QFileInfo(QFile::symLinkTarget(sysfs + u"/device/driver"_s)).fileName().toLatin1();
+    return device;
+}
+
+// On Qt's own connection: one round trip for the extensions, one more for what DRI3 and DRI2
+// answer, asked together. Every error comes back here rather than to Qt's event handler.
+std::optional<X11Server> askX11Server(xcb_connection_t *connection)
+{
+    X11Server server;
+    server.overNetwork = overNetwork(connection);
+    if (server.overNetwork)
+        return server;
+
+    xcb_prefetch_extension_data(connection, &xcb_dri3_id);
+    xcb_prefetch_extension_data(connection, &xcb_dri2_id);
+    constexpr char nvidia[] = "NV-GLX";
+    const xcb_query_extension_cookie_t nvidiaCookie = xcb_query_extension(connection, sizeof nvidia - 1, nvidia);
+    const xcb_query_extension_reply_t *dri3 = xcb_get_extension_data(connection, &xcb_dri3_id);
+    const xcb_query_extension_reply_t *dri2 = xcb_get_extension_data(connection, &xcb_dri2_id);
+    const Reply<xcb_query_extension_reply_t> nvidiaGlx(xcb_query_extension_reply(connection, nvidiaCookie, nullptr));
+    if (!dri3 || !dri2 || !nvidiaGlx)
+        return std::nullopt;
+    server.nvidiaGlx = nvidiaGlx->present;
+    if (server.nvidiaGlx)
+        return server;
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_dri3_open_cookie_t openCookie{};
+    xcb_dri2_connect_cookie_t connectCookie{};
+    if (dri3->present)
+        openCookie = xcb_dri3_open(connection, root, XCB_NONE);
+    if (dri2->present)
+        connectCookie = xcb_dri2_connect(connection, root, XCB_DRI2_DRIVER_TYPE_DRI);
+    if (dri3->present) {
+        xcb_generic_error_t *error = nullptr;
+        // A server that has no device to hand out answers with an error.
+        if (const Reply<xcb_dri3_open_reply_t> opened{xcb_dri3_open_reply(connection, openCookie, &error)}) {
+            const int fd = xcb_dri3_open_reply_fds(connection, opened.get())[0];
+            server.dri3Device = deviceOf(fd);
+            ::close(fd);
+        }
+        std::free(error);
+    }
+    if (dri2->present) {
+        xcb_generic_error_t *error = nullptr;
+        const Reply<xcb_dri2_connect_reply_t> connected{xcb_dri2_connect_reply(connection, connectCookie, &error)};
+        std::free(error);
+        if (!connected)
+            return std::nullopt;
+        server.dri2Driver = QByteArray(xcb_dri2_connect_driver_name(connected.get()),
+                                       xcb_dri2_connect_driver_name_length(connected.get()));
+    }
+    return server;
 }
 #endif
 
@@ -207,7 +303,7 @@ Choice applyAndLog(const Facts &facts, const QString &cost)
     const Choice choice = decide(facts);
     if (choice.renderer == Renderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    qCInfo(lcRender, "%s: %s%s", qUtf8Printable(label(choice.renderer)), qUtf8Printable(choice.reason), qUtf8Printable(cost));
+    qCInfo(lcRender, "%s%s", qUtf8Printable(describe(choice, facts)), qUtf8Printable(cost));
     return choice;
 }
 
@@ -216,19 +312,23 @@ Choice applyAndLog(const Facts &facts, const QString &cost)
 Choice decide(const Facts &facts)
 {
     if (!facts.usersSetting.isEmpty())
-        return {Renderer::UsersChoice, u"%1 is set"_s.arg(facts.usersSetting)};
-
+        return {Renderer::UsersChoice, Basis::UsersSetting};
     // The driver loader told to draw in software does so whatever the display offers.
-    if (loaderSaysYes(facts.alwaysSoftware))
-        return fallBack(facts, u"LIBGL_ALWAYS_SOFTWARE=%1 is set"_s.arg(QString::fromLocal8Bit(facts.alwaysSoftware)), true);
-    if (facts.loaderOverride == "swrast" || facts.loaderOverride == "kms_swrast")
-        return fallBack(facts, u"MESA_LOADER_DRIVER_OVERRIDE=%1 is set"_s.arg(QString::fromLatin1(facts.loaderOverride)), true);
-
+    if (softwareAsked(facts))
+        return fallBack(facts, Basis::SoftwareAsked);
     if (facts.platform == u"xcb")
         return decideOnX11(facts);
     if (facts.platform.startsWith(u"wayland"))
         return decideOnWayland(facts);
-    return {Renderer::Default, u"the platform '%1' is left as it is"_s.arg(facts.platform)};
+    return {Renderer::Default, Basis::OtherPlatform};
+}
+
+QString describe(const Choice &choice, const Facts &facts)
+{
+    QString why = fact(choice.basis, facts);
+    if (choice.renderer == Renderer::Software)
+        why = u"%1, so OpenGL would be the software rasteriser %2"_s.arg(why, rasteriserFor(facts));
+    return u"%1: %2"_s.arg(label(choice.renderer), why);
 }
 
 Facts probe()
@@ -243,10 +343,8 @@ Facts probe()
     facts.loaderOverride = qgetenv("MESA_LOADER_DRIVER_OVERRIDE");
     facts.galliumDriver = qgetenv("GALLIUM_DRIVER");
 #if QT_CONFIG(xcb)
-    if (xcb_connection_t *connection = facts.platform == u"xcb" ? x11Connection() : nullptr) {
-        facts.x11Extensions = x11Extensions(connection);
-        facts.x11OverNetwork = overNetwork(connection);
-    }
+    if (xcb_connection_t *connection = facts.platform == u"xcb" ? x11Connection() : nullptr)
+        facts.x11 = askX11Server(connection);
 #endif
     facts.renderNodes = renderNodes();
 #ifdef Q_OS_UNIX

@@ -12,9 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window")
+// Warnings only unless asked for: QT_LOGGING_RULES=harrowlane.window.info=true also shows why the
+// window does not fit a screen.
+Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window", QtWarningMsg)
 
 namespace {
+
+// The smallest screen area, in logical pixels, that a window is fitted to: QVGA, smaller than any
+// screen a desktop runs on.
+constexpr QSize smallestScreen{320, 240};
 
 // Headless platforms have no window manager to hold a window to a minimum size.
 bool platformManagesWindows()
@@ -37,8 +43,10 @@ void WindowService::requestMinimumSize(QSize size)
     scheduleApply();
 }
 
-QSize WindowService::roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio)
+std::optional<QSize> WindowService::roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio)
 {
+    if (available.width() < smallestScreen.width() || available.height() < smallestScreen.height())
+        return std::nullopt;
     QSize room = available.shrunkBy(frame);
     // At a fractional ratio the screen's size and the frame's two sides reach us rounded to
     // logical pixels, each by up to half a pixel: keep two pixels in hand so that the window,
@@ -59,7 +67,7 @@ void WindowService::attach(QWindow *window)
     for (const auto &connection : std::as_const(m_windowWatch))
         disconnect(connection);
     m_windowWatch.clear();
-    m_room = {};
+    m_fitted = false;
     m_window = window;
     m_attached = true;
     if (m_standingMinimum) {
@@ -108,14 +116,13 @@ void WindowService::apply()
             if (!m_standingMinimum)
                 followWindow();
             m_standingMinimum = m_minimumSize;
-            m_room = {};
+            m_fitted = false;
             fitToScreen();
         }
     }
     m_title.reset();
     m_minimumSize.reset();
     m_makeIcon = nullptr;
-    Q_EMIT requestsSettled();
 }
 
 // The room on screen changes when the window moves to another screen, when that screen's
@@ -157,12 +164,21 @@ void WindowService::fitToScreen()
         return;
     const QScreen *screen = m_window->screen();
     const QMargins frame = m_window->frameMargins();
-    const QSize room = roomOnScreen(screen->availableGeometry().size(), frame, m_window->devicePixelRatio());
-    if (room == m_room)
+    const QSize available = screen->availableGeometry().size();
+    const std::optional<QSize> room = roomOnScreen(available, frame, m_window->devicePixelRatio());
+    if (m_fitted && room == m_room)
         return;
+    m_fitted = true;
     m_room = room;
 
-    const QSize minimum = m_standingMinimum->boundedTo(room);
+    if (!room) {
+        qCInfo(lcWindow).nospace().noquote()
+            << "the screen " << screen->name() << " has no room (" << available.width() << " x " << available.height()
+            << "): the window keeps its own size until a screen with room takes its place";
+        m_window->setMinimumSize(*m_standingMinimum);
+        return;
+    }
+    const QSize minimum = m_standingMinimum->boundedTo(*room);
     m_window->setMinimumSize(minimum);
     if (m_window->minimumSize() != minimum)
         qCWarning(lcWindow) << "the window refused the minimum size" << minimum;
@@ -171,7 +187,7 @@ void WindowService::fitToScreen()
     // a maximised, full-screen or minimised window is the window manager's to size.
     if (m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
-    const QSize fitted = m_window->size().boundedTo(room);
+    const QSize fitted = m_window->size().boundedTo(*room);
     if (fitted == m_window->size())
         return;
     m_window->resize(fitted);

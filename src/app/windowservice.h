@@ -21,7 +21,10 @@ class QScreen;
 // and nothing waits for it. A request that cannot be applied is reported on the console only.
 // Headless platforms have no window manager to hold a minimum size, so there it is not sent.
 // The minimum size is held to what the window's screen has room for, frame included, and asked
-// again whenever that room changes; a window larger than that room is brought inside it.
+// again whenever that room changes; a window larger than that room is brought inside it. A
+// screen with less room than any a person looks at (a remote desktop's X server before its first
+// client connects reports none) is no measure: there the window keeps the size it asked for, and
+// fits once a real screen takes its place.
 class WindowService : public QObject
 {
     Q_OBJECT
@@ -39,12 +42,9 @@ public:
     void attach(QWindow *window);
 
     // The largest window, in logical pixels, that fits a screen's `available` area (panels
-    // left out) with a window frame of `frame` around it, at `devicePixelRatio`.
-    static QSize roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio);
-
-Q_SIGNALS:
-    // Emitted after a request was applied (or found impossible to apply).
-    void requestsSettled();
+    // left out) with a window frame of `frame` around it, at `devicePixelRatio`; none where the
+    // screen has less room than any a person looks at (320 x 240).
+    static std::optional<QSize> roomOnScreen(QSize available, QMargins frame, qreal devicePixelRatio);
 
 private:
     void scheduleApply();
@@ -63,7 +63,8 @@ private:
 
     // The minimum size asked for, kept so it can be fitted again to a changed screen.
     std::optional<QSize> m_standingMinimum;
-    QSize m_room; // the room the minimum size was last fitted to
+    bool m_fitted = false; // the minimum size has been fitted to the window's present screen
+    std::optional<QSize> m_room; // the room the minimum size was last fitted to; none: no room
     QList<QMetaObject::Connection> m_windowWatch;
     QList<QMetaObject::Connection> m_screenWatch;
 };
