@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs one of the project's commands on a new machine of another Debian release: a throw-away
-# minimal system, made with debootstrap from the archive this machine uses, into which the working
+# minimal system, made with mmdebstrap from the archive this machine uses, into which the working
 # tree is copied (committed or not, build folders left out). There the project's set-up reaches
 # the archive; then the command runs with a network of its own, so that its X servers, buses and
 # compositors cannot meet this machine's. All of it happens in namespaces of its own: however the
@@ -24,12 +24,12 @@ system=${FRESH_DEBIAN_DIR:-$root/build-$release}
 desk=/root/harrowlane-desk
 say() { echo "fresh-debian: $*" >&2; }
 
-if ! command -v debootstrap >/dev/null || ! command -v ip >/dev/null; then
-  say "installing debootstrap and iproute2"
-  DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends debootstrap iproute2 >/dev/null
+if ! command -v mmdebstrap >/dev/null || ! command -v ip >/dev/null; then
+  say "installing mmdebstrap and iproute2"
+  DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends mmdebstrap iproute2 >/dev/null
 fi
 
-# The archive this machine installs from serves the other release too; debootstrap's own default
+# The archive this machine installs from serves the other release too; mmdebstrap's own default
 # where none is configured.
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 2>/dev/null |
          awk '$2 !~ /-(security|updates|backports|proposed-updates)$/ { print $1; exit }')
@@ -55,11 +55,16 @@ set -euo pipefail
 system=$1 mirror=$2 tree=$3 desk=$4 command=$5 release=$6
 start=$SECONDS
 echo "fresh-debian: making a minimal Debian $release in $system" >&2
-debootstrap --variant=minbase "$release" "$system" ${mirror:+"$mirror"} >/dev/null 2>&1 || {
-  tail -n 30 "$system/debootstrap/debootstrap.log" >&2 || true
-  echo "fresh-debian: debootstrap failed" >&2
+# mmdebstrap rather than debootstrap: it fetches with apt, several packages at once, and unpacks
+# without flushing each file, in well under the time.
+log=$(mktemp)
+mmdebstrap --variant=minbase --mode=root "$release" "$system" ${mirror:+"$mirror"} >"$log" 2>&1 || {
+  tail -n 30 "$log" >&2 || true
+  rm -f "$log"
+  echo "fresh-debian: mmdebstrap failed" >&2
   exit 1
 }
+rm -f "$log"
 echo "fresh-debian: made in $((SECONDS - start)) s" >&2
 mkdir -p "$system$desk"
 tar -xf "$tree" -C "$system$desk"
