@@ -220,26 +220,34 @@ private Q_SLOTS:
     void arrowsMoveTheSelection_data()
     {
         QTest::addColumn<int>("start");
+        QTest::addColumn<int>("focusAt");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("number");
-        QTest::addRow("down") << 0 << Qt::Key_Down << 1 << "#D19078";
-        QTest::addRow("up") << 3 << Qt::Key_Up << 2 << "#D1A078";
-        QTest::addRow("up from the first stays") << 0 << Qt::Key_Up << 0 << "#819078";
-        QTest::addRow("down from the last stays") << 4 << Qt::Key_Down << 4 << "#F1A178";
+        QTest::addRow("down") << 0 << 0 << Qt::Key_Down << 1 << "#D19078";
+        QTest::addRow("up") << 3 << 3 << Qt::Key_Up << 2 << "#D1A078";
+        QTest::addRow("up from the first stays") << 0 << 0 << Qt::Key_Up << 0 << "#819078";
+        QTest::addRow("down from the last stays") << 4 << 4 << Qt::Key_Down << 4 << "#F1A178";
+        // Tab took the focus on from the selected card: the arrows go on from where it is.
+        QTest::addRow("down from where Tab went") << 0 << 2 << Qt::Key_Down << 3 << "#D1A178";
     }
 
-    // Up and Down select the neighbouring booking, through the controller, and take the focus.
+    // Up and Down select the booking next to the focused card, through the controller, and take
+    // the focus there.
     void arrowsMoveTheSelection()
     {
         QFETCH(int, start);
+        QFETCH(int, focusAt);
         QFETCH(Qt::Key, key);
         QFETCH(int, selected);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *controller = fixture.find<MenuController>(u"menuController"_s);
         controller->changeApartmentIndex(start);
-        focusCard(fixture, start);
+        fixture.settle();
+        for (int i = start; i < focusAt; ++i)
+            TestKeyboard::key(fixture, Qt::Key_Tab);
+        QCOMPARE(focused(fixture), u"bookingCard%1"_s.arg(focusAt));
 
         QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
         TestKeyboard::key(fixture, key);
@@ -247,6 +255,52 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), selected == start ? 0 : 1);
         QTEST(fixture.find(u"headerNumber"_s)->property("text").toString(), "number");
         QCOMPARE(focused(fixture), u"bookingCard%1"_s.arg(selected));
+    }
+
+    void arrowsInTheSideMenu_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("column: down") << 1280.0 << 0 << Qt::Key_Down << 1 << "Bookings";
+        QTest::addRow("column: up") << 1280.0 << 3 << Qt::Key_Up << 1 << "Appointments";
+        QTest::addRow("column: down to the last") << 1280.0 << 0 << Qt::Key_Down << 7 << "Settings";
+        QTest::addRow("column: down from the last stays") << 1280.0 << 7 << Qt::Key_Down << 2 << "Settings";
+        QTest::addRow("column: up from the first stays") << 1280.0 << 0 << Qt::Key_Up << 2 << "Dashbord";
+        QTest::addRow("drawer: down") << 1000.0 << 1 << Qt::Key_Down << 1 << "Appointments";
+        QTest::addRow("drawer: up to the first") << 1000.0 << 1 << Qt::Key_Up << 3 << "Dashbord";
+        QTest::addRow("drawer: down from the last stays") << 1000.0 << 7 << Qt::Key_Down << 1 << "Settings";
+    }
+
+    // Up and Down move the focus between the side menu's entries, as they do between the
+    // bookings; they stop at either end, and open nothing: no notice, no other booking.
+    void arrowsInTheSideMenu()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, presses);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({width, 720}));
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
+        if (width < 1100)
+            QVERIFY(openDrawerByKeyboard(fixture));
+        QList<QQuickItem *> menu = DeskItems::ofType(fixture.findInWindow(u"sideMenu"_s), u"DrawerListTile"_s);
+        QCOMPARE(menu.size(), 8);
+        std::sort(menu.begin(), menu.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        menu.at(start)->forceActiveFocus(Qt::TabFocusReason);
+        fixture.settle();
+        ShownNotices notices(fixture.window());
+        QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
+
+        for (int i = 0; i < presses; ++i)
+            TestKeyboard::key(fixture, key);
+        QTEST(focused(fixture), "focus");
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(fixture.find(u"headerNumber"_s)->property("text").toString(), u"#819078");
     }
 
     void activationKeys_data()

@@ -11,9 +11,11 @@ Column {
     signal stepped(Item entry)
 
     function step(forward: bool) {
-        const next = Window.activeFocusItem?.nextItemInFocusChain(forward) ?? null
-        // Past either end the chain leaves the list: the focus stays where it is.
-        if (next?.parent !== list)
+        const from = Window.activeFocusItem
+        const next = from?.nextItemInFocusChain(forward) ?? null
+        // Past either end the chain leaves the list, or in a drawer wraps round to its other
+        // end: the focus stays where it is.
+        if (next?.parent !== list || (next.y > from.y) !== forward)
             return
         next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
         stepped(next)
