@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // Working the desk from the keyboard, and what a screen reader is told.
@@ -282,6 +284,8 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(Qt::Key, key);
         QFETCH(int, presses);
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({width, 720}));
         auto *controller = fixture.find<MenuController>(u"menuController"_s);
