@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // Working the desk from the keyboard, and what a screen reader is told.
@@ -35,13 +37,82 @@ class TestKeyboard : public QObject
         QTest::keyClick(fixture.window(), key, modifiers);
         fixture.settle();
     }
-    static QStringList readingOrder()
+    // A control the keyboard reached, as a user meets it: what a screen reader calls it and
+    // where it is on the screen.
+    struct Stop
     {
-        return {u"Dashbord"_s,        u"Bookings"_s,     u"Appointments"_s,  u"View Listings"_s, u"Store"_s,
-                u"Notification"_s,    u"Accounts"_s,     u"Settings"_s,      u"menuButton"_s,    u"overflowButton"_s,
-                u"bookingCard0"_s,    u"bookingCard1"_s, u"bookingCard2"_s,  u"bookingCard3"_s,  u"bookingCard4"_s,
-                u"printButton"_s,     u"confirmButton"_s, u"rejectButton"_s, u"cardCheckButton"_s,
-                u"paidButton"_s,      u"replyField"_s,   u"sendButton"_s};
+        QString name;
+        QRectF box;
+    };
+    static Stop focusedStop(QmlFixture &fixture)
+    {
+        QQuickItem *item = fixture.window()->activeFocusItem();
+        if (!item)
+            return {u"nothing"_s, {}};
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        return {name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name,
+                item->mapRectToScene(item->boundingRect())};
+    }
+    static QString describe(const QList<Stop> &stops)
+    {
+        QStringList seen;
+        for (const Stop &stop : stops)
+            seen.append(u"%1 (%2, %3)"_s.arg(stop.name).arg(stop.box.x()).arg(stop.box.y()));
+        return seen.join(u" -> "_s);
+    }
+    // Presses `key` until the focus is back where it started, and returns each control it
+    // reached on the way, beginning with `first` (the cycle is turned to start there).
+    static QList<Stop> focusCycle(QmlFixture &fixture, const QString &first, Qt::Key key,
+                                  Qt::KeyboardModifiers modifiers = {})
+    {
+        QQuickItem *start = fixture.window()->activeFocusItem();
+        QList<Stop> stops;
+        for (int i = 0; i < 40; ++i) {
+            TestKeyboard::key(fixture, key, modifiers);
+            stops.append(focusedStop(fixture));
+            if (fixture.window()->activeFocusItem() == start)
+                break;
+        }
+        const auto at = std::find_if(stops.begin(), stops.end(), [&](const Stop &s) { return s.name == first; });
+        std::rotate(stops.begin(), at == stops.end() ? stops.begin() : at, stops.end());
+        return stops;
+    }
+    static QStringList namesOf(const QList<Stop> &stops)
+    {
+        QStringList names;
+        for (const Stop &stop : stops)
+            names.append(stop.name);
+        return names;
+    }
+    // Whether `b` comes after `a` as a reader goes over the screen: column by column, each from
+    // top to bottom, a line from left to right.
+    static bool readsBefore(const Stop &a, const Stop &b, const QList<QRectF> &columns)
+    {
+        const auto columnOf = [&](const Stop &stop) {
+            const auto it = std::find_if(columns.begin(), columns.end(),
+                                         [&](const QRectF &column) { return column.contains(stop.box.center()); });
+            return it == columns.end() ? -1 : int(it - columns.begin());
+        };
+        const int from = columnOf(a);
+        const int to = columnOf(b);
+        if (from < 0 || to < 0 || from != to)
+            return from >= 0 && to > from;
+        if (b.box.top() >= a.box.bottom() - 0.5)
+            return true;
+        const bool sameLine = b.box.top() < a.box.bottom() && a.box.top() < b.box.bottom();
+        return sameLine && b.box.center().x() > a.box.center().x();
+    }
+    // Opens the narrow layout's drawer as a keyboard user does: Tab to the menu button, Space.
+    static bool openDrawerByKeyboard(QmlFixture &fixture)
+    {
+        for (int i = 0; i < 40 && focusedStop(fixture).name != u"Menu"; ++i)
+            key(fixture, Qt::Key_Tab);
+        if (focusedStop(fixture).name != u"Menu")
+            return false;
+        key(fixture, Qt::Key_Space);
+        QObject *drawer = fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
+        return drawer && QTest::qWaitFor([&] { return drawer->property("position").toReal() == 1.0; });
     }
     static void focusCard(QmlFixture &fixture, int index)
     {
@@ -67,30 +138,71 @@ private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
 
-    // The keyboard focus starts on the selected card; from there Tab walks every control in
-    // reading order, round to the card again, and Shift+Tab walks it back.
+    void tabOrder_data()
+    {
+        const QStringList menu{u"Dashbord"_s, u"Bookings"_s, u"Appointments"_s, u"View Listings"_s,
+                               u"Store"_s,    u"Notification"_s, u"Accounts"_s, u"Settings"_s};
+        const QStringList desk{u"Menu"_s,
+                               u"More"_s,
+                               u"Maren Toll, Superior Premium, booking 819078"_s,
+                               u"Ysolde Varn, Deluxe Suite, booking D19078, flagged"_s,
+                               u"Corvin Haskel, Condo, booking D1A078"_s,
+                               u"Bram Ostley, Condo, booking D1A178, flagged"_s,
+                               u"Niles Garrow, Studio Apartment, booking F1A178, flagged"_s,
+                               u"Print"_s,
+                               u"Confirm"_s,
+                               u"Reject"_s,
+                               u"Card not secured"_s,
+                               u"Paid"_s,
+                               u"Reply"_s,
+                               u"Send reply"_s};
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("drawerOpen");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("order");
+        QTest::addRow("wide") << 1280.0 << false << desk.at(2)
+                              << QStringList{u"sideMenu"_s, u"bookingList"_s, u"rightPane"_s} << menu + desk;
+        QTest::addRow("narrow") << 1000.0 << false << desk.at(2)
+                                << QStringList{u"bookingList"_s, u"rightPane"_s} << desk;
+        // The open drawer is modal: Tab stays in it, from the current section on.
+        QTest::addRow("narrow, drawer open") << 1000.0 << true << menu.at(1) << QStringList{u"sideMenu"_s}
+                                             << menu;
+    }
+
+    // Tab walks every control once, in reading order (column by column, each top to bottom),
+    // round to where it began; Shift+Tab walks the same way back.
     void tabOrder()
     {
+        QFETCH(qreal, width);
+        QFETCH(bool, drawerOpen);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, order);
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
         QmlFixture fixture;
-        QVERIFY(fixture.showMainScreen({1280, 720}));
-        QCOMPARE(focused(fixture), u"bookingCard0");
-        const QStringList order = readingOrder();
-        const qsizetype next = order.indexOf(u"bookingCard1"_s);
-        const QStringList expected = order.mid(next) + order.first(next);
+        QVERIFY(fixture.showMainScreen({width, 720}));
+        if (drawerOpen)
+            QVERIFY(openDrawerByKeyboard(fixture));
+        QTEST(focusedStop(fixture).name, "start");
 
-        QStringList forward;
-        for (qsizetype i = 0; i < expected.size(); ++i) {
-            key(fixture, Qt::Key_Tab);
-            forward.append(focused(fixture));
+        QList<QRectF> columnBoxes;
+        for (const QString &name : std::as_const(columns)) {
+            const QQuickItem *column = fixture.findInWindow(name);
+            QVERIFY2(column && column->isVisible(), qPrintable(name));
+            columnBoxes.append(column->mapRectToScene(column->boundingRect()));
         }
-        QCOMPARE(forward, expected);
 
-        QStringList backward;
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            key(fixture, Qt::Key_Backtab, Qt::ShiftModifier);
-            backward.prepend(focused(fixture));
+        const QList<Stop> forward = focusCycle(fixture, order.first(), Qt::Key_Tab);
+        QVERIFY2(namesOf(forward) == order, qPrintable(u"Tab went: "_s + describe(forward)));
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QVERIFY2(readsBefore(forward.at(i - 1), forward.at(i), columnBoxes),
+                     qPrintable(u"out of reading order: "_s + describe(forward.mid(i - 1, 2))));
         }
-        QCOMPARE(backward, expected.first(expected.size() - 1));
+
+        QList<Stop> backward = focusCycle(fixture, order.last(), Qt::Key_Backtab, Qt::ShiftModifier);
+        std::reverse(backward.begin(), backward.end());
+        QVERIFY2(namesOf(backward) == order, qPrintable(u"Shift+Tab went back: "_s + describe(backward)));
     }
 
     // The focused control wears an accent-blue ring; nothing else does.
@@ -110,26 +222,34 @@ private Q_SLOTS:
     void arrowsMoveTheSelection_data()
     {
         QTest::addColumn<int>("start");
+        QTest::addColumn<int>("focusAt");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("number");
-        QTest::addRow("down") << 0 << Qt::Key_Down << 1 << "#D19078";
-        QTest::addRow("up") << 3 << Qt::Key_Up << 2 << "#D1A078";
-        QTest::addRow("up from the first stays") << 0 << Qt::Key_Up << 0 << "#819078";
-        QTest::addRow("down from the last stays") << 4 << Qt::Key_Down << 4 << "#F1A178";
+        QTest::addRow("down") << 0 << 0 << Qt::Key_Down << 1 << "#D19078";
+        QTest::addRow("up") << 3 << 3 << Qt::Key_Up << 2 << "#D1A078";
+        QTest::addRow("up from the first stays") << 0 << 0 << Qt::Key_Up << 0 << "#819078";
+        QTest::addRow("down from the last stays") << 4 << 4 << Qt::Key_Down << 4 << "#F1A178";
+        // Tab took the focus on from the selected card: the arrows go on from where it is.
+        QTest::addRow("down from where Tab went") << 0 << 2 << Qt::Key_Down << 3 << "#D1A178";
     }
 
-    // Up and Down select the neighbouring booking, through the controller, and take the focus.
+    // Up and Down select the booking next to the focused card, through the controller, and take
+    // the focus there.
     void arrowsMoveTheSelection()
     {
         QFETCH(int, start);
+        QFETCH(int, focusAt);
         QFETCH(Qt::Key, key);
         QFETCH(int, selected);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *controller = fixture.find<MenuController>(u"menuController"_s);
         controller->changeApartmentIndex(start);
-        focusCard(fixture, start);
+        fixture.settle();
+        for (int i = start; i < focusAt; ++i)
+            TestKeyboard::key(fixture, Qt::Key_Tab);
+        QCOMPARE(focused(fixture), u"bookingCard%1"_s.arg(focusAt));
 
         QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
         TestKeyboard::key(fixture, key);
@@ -137,6 +257,54 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), selected == start ? 0 : 1);
         QTEST(fixture.find(u"headerNumber"_s)->property("text").toString(), "number");
         QCOMPARE(focused(fixture), u"bookingCard%1"_s.arg(selected));
+    }
+
+    void arrowsInTheSideMenu_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("column: down") << 1280.0 << 0 << Qt::Key_Down << 1 << "Bookings";
+        QTest::addRow("column: up") << 1280.0 << 3 << Qt::Key_Up << 1 << "Appointments";
+        QTest::addRow("column: down to the last") << 1280.0 << 0 << Qt::Key_Down << 7 << "Settings";
+        QTest::addRow("column: down from the last stays") << 1280.0 << 7 << Qt::Key_Down << 2 << "Settings";
+        QTest::addRow("column: up from the first stays") << 1280.0 << 0 << Qt::Key_Up << 2 << "Dashbord";
+        QTest::addRow("drawer: down") << 1000.0 << 1 << Qt::Key_Down << 1 << "Appointments";
+        QTest::addRow("drawer: up to the first") << 1000.0 << 1 << Qt::Key_Up << 3 << "Dashbord";
+        QTest::addRow("drawer: down from the last stays") << 1000.0 << 7 << Qt::Key_Down << 1 << "Settings";
+    }
+
+    // Up and Down move the focus between the side menu's entries, as they do between the
+    // bookings; they stop at either end, and open nothing: no notice, no other booking.
+    void arrowsInTheSideMenu()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, presses);
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({width, 720}));
+        auto *controller = fixture.find<MenuController>(u"menuController"_s);
+        if (width < 1100)
+            QVERIFY(openDrawerByKeyboard(fixture));
+        QList<QQuickItem *> menu = DeskItems::ofType(fixture.findInWindow(u"sideMenu"_s), u"DrawerListTile"_s);
+        QCOMPARE(menu.size(), 8);
+        std::sort(menu.begin(), menu.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        menu.at(start)->forceActiveFocus(Qt::TabFocusReason);
+        fixture.settle();
+        ShownNotices notices(fixture.window());
+        QSignalSpy changed(controller, &MenuController::apartmentIndexChanged);
+
+        for (int i = 0; i < presses; ++i)
+            TestKeyboard::key(fixture, key);
+        QTEST(focused(fixture), "focus");
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(fixture.find(u"headerNumber"_s)->property("text").toString(), u"#819078");
     }
 
     void activationKeys_data()

@@ -127,34 +127,6 @@ private Q_SLOTS:
         QTEST(controller.getSelectedApartment(), "finalIndex");
     }
 
-    // Up and Down move the selection by one booking and stop at the first and the last.
-    void moveSelection_data()
-    {
-        QTest::addColumn<qint64>("from");
-        QTest::addColumn<int>("steps");
-        QTest::addColumn<qint64>("to");
-        QTest::addColumn<int>("notifications");
-
-        QTest::addRow("down from the first") << qint64(0) << 1 << qint64(1) << 1;
-        QTest::addRow("up from the third") << qint64(2) << -1 << qint64(1) << 1;
-        QTest::addRow("down from the last stays") << qint64(4) << 1 << qint64(4) << 0;
-        QTest::addRow("up from the first stays") << qint64(0) << -1 << qint64(0) << 0;
-        QTest::addRow("far down stops at the last") << qint64(1) << 10 << qint64(4) << 1;
-        QTest::addRow("far up stops at the first") << qint64(3) << -10 << qint64(0) << 1;
-    }
-
-    void moveSelection()
-    {
-        QFETCH(qint64, from);
-        QFETCH(int, steps);
-        MenuController controller;
-        controller.changeApartmentIndex(from);
-        QSignalSpy changed(&controller, &MenuController::apartmentIndexChanged);
-        controller.moveSelection(steps);
-        QTEST(controller.getSelectedApartment(), "to");
-        QTEST(int(changed.count()), "notifications");
-    }
-
     void controlMenuOpensAClosedDrawer()
     {
         QmlFixture fixture;

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/menucontroller.h"
 
-#include "models/bookingdata.h"
-
 #include <QLoggingCategory>
 #include <QQmlEngine>
-
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMenu, "harrowlane.menu")
 
@@ -25,17 +21,6 @@ void MenuController::changeApartmentIndex(qint64 index)
     m_apartmentIndex = index;
     m_selectedBooking->showPosition(index);
     Q_EMIT apartmentIndexChanged();
-}
-
-int MenuController::selectionAfter(int steps) const
-{
-    const qint64 last = bookedData().size() - 1;
-    return int(std::clamp(m_apartmentIndex + steps, qint64(0), last));
-}
-
-void MenuController::moveSelection(int steps)
-{
-    changeApartmentIndex(selectionAfter(steps));
 }
 
 bool MenuController::controlMenu()

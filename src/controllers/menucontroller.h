@@ -16,7 +16,7 @@ class MenuController : public QObject
     QML_ELEMENT
 
     // Position of the selected booking in the sample list; changes only through
-    // changeApartmentIndex() and moveSelection(), and each change is announced exactly once.
+    // changeApartmentIndex(), and each change is announced exactly once.
     // The views see it as an int: the positions they show are those of the five bookings.
     Q_PROPERTY(int apartmentIndex READ getSelectedApartment NOTIFY apartmentIndexChanged FINAL)
     Q_PROPERTY(FrameKey *frameKey READ frameKey CONSTANT FINAL)
@@ -32,12 +32,6 @@ public:
 
     // Selects the booking at `index`; selecting the current one changes and announces nothing.
     Q_INVOKABLE void changeApartmentIndex(qint64 index);
-
-    // The position `steps` bookings down (up when negative) from the selected one, no further
-    // than the first or the last booking: where the keyboard's Up and Down go.
-    Q_INVOKABLE int selectionAfter(int steps) const;
-    // Moves the selection there.
-    Q_INVOKABLE void moveSelection(int steps);
 
     // Opens the frame's drawer when the frame offers one and it is closed. Without a frame
     // bearing the key it changes nothing and reports the error to the caller: a script

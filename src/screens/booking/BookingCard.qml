@@ -9,6 +9,8 @@ import Harrowlane
 T.ItemDelegate {
     id: card
 
+    // The booking's position in the list.
+    required property int index
     required property string guestName
     required property string apartmentType
     required property string bookingNumber

@@ -11,14 +11,6 @@ Column {
     required property MenuController controller
     required property BookingListModel model
 
-    // Up and Down move the keyboard focus, and the selection with it, to a neighbouring card. The
-    // focus goes first, so that it passes straight from card to card.
-    function moveSelection(steps: int) {
-        const target = controller.selectionAfter(steps)
-        cards.itemAt(target)?.forceActiveFocus(Qt.TabFocusReason)
-        controller.changeApartmentIndex(target)
-    }
-
     Item {
         objectName: "listHeader"
         width: pane.width
@@ -54,19 +46,18 @@ Column {
         }
     }
 
-    // The cards alone form the list a screen reader counts ("2 of 5").
-    Column {
+    // The cards alone form the list a screen reader counts ("2 of 5"). Up and Down take the
+    // keyboard focus to a neighbouring card, and the selection with it.
+    EntryList {
         objectName: "cardList"
         width: pane.width
-        Accessible.role: Accessible.List
         Accessible.name: qsTr("Bookings")
+        onStepped: entry => pane.controller.changeApartmentIndex((entry as BookingCard).index)
 
         Repeater {
-            id: cards
             model: pane.model
 
             BookingCard {
-                required property int index
                 objectName: "bookingCard" + index
                 width: pane.width
                 selected: index === pane.controller.apartmentIndex
@@ -74,8 +65,6 @@ Column {
                 // reader begins there; no focus ring shows until the keyboard is used.
                 focus: selected
                 onClicked: pane.controller.changeApartmentIndex(index)
-                Keys.onUpPressed: pane.moveSelection(-1)
-                Keys.onDownPressed: pane.moveSelection(1)
             }
         }
     }

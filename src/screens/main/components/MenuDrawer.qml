@@ -16,6 +16,9 @@ Drawer {
     width: Math.min(Theme.drawerWidth, parent ? parent.width : Theme.drawerWidth)
     height: parent ? parent.height : 0
     Material.background: Theme.navy
+    // The open drawer is modal: it takes the keyboard focus, on the current section, and Tab
+    // stays within it.
+    focus: true
     // The menu fills the drawer from edge to edge on its own navy surface, whatever corners and
     // margins the style's drawer has.
     topPadding: 0
@@ -49,6 +52,7 @@ Drawer {
 
     SideMenu {
         anchors.fill: parent
+        focus: true
         messenger: drawer.messenger
     }
 }

@@ -6,15 +6,20 @@ import Harrowlane
 
 // The side menu: who is signed in, then the desk's eight sections. Only "Bookings" is open to
 // the signed-in user; every other entry answers with the access notice. Header and entries
-// scroll as one; the entries alone form the list a screen reader counts ("2 of 8").
-Rectangle {
+// scroll as one; the entries alone form the list a screen reader counts ("2 of 8"). The menu
+// keeps its own keyboard focus: given the focus, as in the open drawer, it passes it to the
+// current section, and it never takes the desk's from the selected booking.
+FocusScope {
     id: menu
     objectName: "sideMenu"
 
     // Where the access notices go; the menu's frame sets it.
     property SnackBarMessenger messenger
 
-    color: Theme.navy
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.navy
+    }
 
     SideMenuModel {
         id: entries
@@ -35,10 +40,10 @@ Rectangle {
             MenuHeader {
                 width: content.width
             }
-            Column {
+            // Up and Down move the keyboard focus between the entries.
+            EntryList {
                 objectName: "sectionList"
                 width: content.width
-                Accessible.role: Accessible.List
                 Accessible.name: qsTr("Sections")
 
                 Repeater {
@@ -46,6 +51,7 @@ Rectangle {
                     DrawerListTile {
                         required property int index
                         width: content.width
+                        focus: current
                         onClicked: entries.activate(index)
                     }
                 }
