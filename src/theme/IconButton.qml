@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Harrowlane
 
-// A Material icon button showing one glyph, with a round ink and focus ring around it.
+// A Material icon button showing one glyph, with a round ink and a round focus ring around it.
 ToolButton {
     id: button
 
@@ -33,7 +33,12 @@ ToolButton {
             width: 40
             height: 40
             cornerRadius: 20
+            centred: true
             control: button
+        }
+        FocusRing {
+            radius: width / 2
+            shown: button.visualFocus
         }
     }
 }

@@ -55,6 +55,9 @@ T.ItemDelegate {
         InkRipple {
             control: card
         }
+        FocusRing {
+            shown: card.visualFocus
+        }
     }
 
     contentItem: BookingSummary {
