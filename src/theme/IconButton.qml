@@ -36,8 +36,11 @@ ToolButton {
             centred: true
             control: button
         }
+        // A circle is shorter than the box around it, so its ring is a pixel thicker to mark as
+        // much as the box's edge would.
         FocusRing {
             radius: width / 2
+            border.width: 4
             shown: button.visualFocus
         }
     }

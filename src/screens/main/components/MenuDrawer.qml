@@ -16,12 +16,59 @@ Drawer {
     width: Math.min(Theme.drawerWidth, parent ? parent.width : Theme.drawerWidth)
     height: parent ? parent.height : 0
     Material.background: Theme.navy
+    // The style's shadow is an effect only OpenGL draws; the drawer casts its own below.
+    Material.elevation: 0
     // The menu fills the drawer from edge to edge on its own navy surface, whatever corners and
     // margins the style's drawer has.
     topPadding: 0
     bottomPadding: 0
     background: Rectangle {
         color: Theme.navy
+
+        // The shadow the drawer casts on the page, fading away from its edge.
+        Rectangle {
+            x: parent.width
+            width: 24
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Theme.black38
+                }
+                GradientStop {
+                    position: 0.3
+                    color: Theme.black12
+                }
+                GradientStop {
+                    position: 1
+                    color: Theme.transparent
+                }
+            }
+        }
+    }
+
+    // Where the keyboard's focus was when the drawer opened. It goes back there once the drawer
+    // has gone, with its ring when Escape sent the drawer away: the keyboard is in use.
+    property Item focusBefore
+    property bool closedByKey
+    // Escape is the drawer's own, so that it knows the keyboard sent it away; a tap beside it
+    // closes it as a drawer's does, once it is released.
+    closePolicy: Popup.CloseOnReleaseOutside
+    onAboutToShow: {
+        focusBefore = drawer.parent?.Window.activeFocusItem ?? null
+        closedByKey = false
+    }
+    onClosed: focusBefore?.forceActiveFocus(closedByKey ? Qt.ShortcutFocusReason : Qt.PopupFocusReason)
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: drawer.visible && !drawer.closing
+        onActivated: {
+            drawer.closedByKey = true
+            drawer.close()
+        }
     }
 
     // Screen readers meet the drawer as the item that holds its content; it is named as the
