@@ -72,9 +72,11 @@ private:
 
 } // namespace
 
-// The press ink of the desk's controls, in whichever renderer the test runs under: a wave grows
-// from where a control is pressed (from the middle of a round ink), covers the control and
-// nothing beyond it, and fades once the press ends, leaving the control as it was.
+// What the desk's controls show of the pointer and the keyboard, in whichever renderer the test
+// runs under. A wave grows from where a control is pressed (from the middle of a round ink),
+// covers the control and nothing beyond its rounded corners, and fades once the press ends,
+// leaving the control as it was; a click too quick for the held wave still shows one. The
+// keyboard's focus shows on every control, whatever its colours.
 class TestInk : public QObject
 {
     Q_OBJECT
@@ -300,7 +302,7 @@ private Q_SLOTS:
         // How long the press is held before it is let go.
         QTest::addColumn<int>("held");
         // Whether the wave is seen to start around the press: a longer press has begun its drift
-        // to the middle by the time it is let go.
+        // to the middle by the time it is let go, and a round ink starts from its middle.
         QTest::addColumn<bool>("fromThePress");
         QTest::addRow("confirm, a click of 10 ms") << u"confirmButton"_s << QPointF(0.75, 0.5) << 10 << true;
         QTest::addRow("confirm, a click of 50 ms") << u"confirmButton"_s << QPointF(0.75, 0.5) << 50 << true;
@@ -309,7 +311,7 @@ private Q_SLOTS:
         QTest::addRow("send reply, a click of 10 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 10 << true;
         QTest::addRow("send reply, a click of 50 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 50 << true;
         QTest::addRow("send reply, held 200 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 200 << false;
-        QTest::addRow("print, a click of 10 ms") << u"printButton"_s << QPointF(0.5, 0.5) << 10 << true;
+        QTest::addRow("print, round, a click of 10 ms") << u"printButton"_s << QPointF(0.3, 0.35) << 10 << false;
     }
 
     // Every press is seen: one let go at once still sends a wave across the control, from where
@@ -356,7 +358,7 @@ private Q_SLOTS:
         const qsizetype area = qsizetype(box.width()) * qsizetype(box.height());
         qInfo("held %d ms: the wave changed at most %lld of the control's %lld pixels", held, qlonglong(most), qlonglong(area));
         QVERIFY2(most > area / 4, qPrintable(u"the wave changed at most %1 of %2 pixels"_s.arg(most).arg(area)));
-        if (fromThePress && control != u"printButton") {
+        if (fromThePress) {
             QVERIFY2(QLineF(firstCentroid, pressed).length() < QLineF(firstCentroid, box.center()).length(),
                      qPrintable(u"the wave started around %1,%2"_s.arg(firstCentroid.x()).arg(firstCentroid.y())));
         }
