@@ -49,24 +49,23 @@ Drawer {
         }
     }
 
-    // Where the keyboard's focus was when the drawer opened. It goes back there once the drawer
-    // has gone, with its ring when Escape sent the drawer away: the keyboard is in use.
+    // Where the keyboard's focus was when the drawer opened: it goes back there once the drawer has
+    // gone. Escape gives it back at once and shows it with its ring, as the keyboard is in use.
     property Item focusBefore
-    property bool closedByKey
-    // Escape is the drawer's own, so that it knows the keyboard sent it away; a tap beside it
-    // closes it as a drawer's does, once it is released.
+    // Escape is the drawer's own, for that; a tap beside it closes it as a drawer's does, once it
+    // is released.
     closePolicy: Popup.CloseOnReleaseOutside
-    onAboutToShow: {
-        focusBefore = drawer.parent?.Window.activeFocusItem ?? null
-        closedByKey = false
+    onAboutToShow: focusBefore = drawer.parent?.Window.activeFocusItem ?? null
+    onClosed: {
+        if (focusBefore && !focusBefore.activeFocus)
+            focusBefore.forceActiveFocus(Qt.PopupFocusReason)
     }
-    onClosed: focusBefore?.forceActiveFocus(closedByKey ? Qt.ShortcutFocusReason : Qt.PopupFocusReason)
 
     Shortcut {
         sequence: "Escape"
         enabled: drawer.visible && !drawer.closing
         onActivated: {
-            drawer.closedByKey = true
+            drawer.focusBefore?.forceActiveFocus(Qt.ShortcutFocusReason)
             drawer.close()
         }
     }
