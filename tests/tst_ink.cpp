@@ -368,6 +368,57 @@ private Q_SLOTS:
         QVERIFY2(left.points().isEmpty(), qPrintable(u"%1 pixels differ from before the press"_s.arg(left.points().size())));
     }
 
+    void quickPressTakenAway_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("confirm") << u"confirmButton"_s;
+        QTest::addRow("send reply") << u"sendButton"_s;
+    }
+
+    // A press that leaves the control before its wave began, and is let go elsewhere, is no click:
+    // no wave shows, and the control only loses its hover tint.
+    void quickPressTakenAway()
+    {
+        QFETCH(QString, control);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        QWindow *window = fixture.window();
+        const QPointF pressed = item->mapToScene({item->width() / 4, item->height() / 2});
+        const QPointF away = restingPoint(fixture);
+        fixture.hover(away);
+        m_clock->step(500);
+        const QImage rest = fixture.grab();
+        fixture.hover(pressed);
+        m_clock->step(500);
+        const QImage hovered = fixture.grab();
+
+        QTest::mousePress(window, Qt::LeftButton, {}, pressed.toPoint());
+        fixture.settle();
+        m_clock->step(30);
+        QTest::mouseMove(window, away.toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, away.toPoint());
+        fixture.settle();
+
+        // Frame by frame, no pixel of the control stands further from its own colour than the
+        // hover tint left it.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const auto depth = [&](const QImage &frame, QPointF point) {
+            const QRgb seen = QmlFixture::pixel(frame, point).rgb(), own = QmlFixture::pixel(rest, point).rgb();
+            return std::abs(qRed(seen) - qRed(own)) + std::abs(qGreen(seen) - qGreen(own)) + std::abs(qBlue(seen) - qBlue(own));
+        };
+        for (int elapsed = 0; elapsed < 400; elapsed += 16) {
+            m_clock->step();
+            const QImage frame = fixture.grab();
+            int deeper = 0;
+            for (qreal y = box.top() + 0.5; y < box.bottom(); ++y)
+                for (qreal x = box.left() + 0.5; x < box.right(); ++x)
+                    deeper += depth(frame, {x, y}) > depth(hovered, {x, y}) + 2;
+            QVERIFY2(deeper == 0, qPrintable(u"%1 pixels deeper than the hover tint %2 ms after the press went"_s.arg(deeper).arg(elapsed)));
+        }
+    }
+
     void focusAppearance_data()
     {
         QTest::addColumn<QString>("control");
