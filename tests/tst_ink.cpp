@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -71,9 +72,11 @@ private:
 
 } // namespace
 
-// The press ink of the desk's controls, in whichever renderer the test runs under: a wave grows
-// from where a control is pressed (from the middle of a round ink), covers the control and
-// nothing beyond it, and fades once the press ends, leaving the control as it was.
+// What the desk's controls show of the pointer and the keyboard, in whichever renderer the test
+// runs under. A wave grows from where a control is pressed (from the middle of a round ink),
+// covers the control and nothing beyond its rounded corners, and fades once the press ends,
+// leaving the control as it was; a click too quick for the held wave still shows one. The
+// keyboard's focus shows on every control, whatever its colours.
 class TestInk : public QObject
 {
     Q_OBJECT
@@ -92,6 +95,17 @@ class TestInk : public QObject
             return false;
         fixture.settle();
         return true;
+    }
+
+    // Whether a pixel's centre lies within a box whose corners are rounded by `radius`, or less
+    // than half a pixel outside it, where an anti-aliased edge still touches the pixel.
+    static bool withinRounded(const QRectF &box, qreal radius, QPointF point)
+    {
+        if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(point))
+            return false;
+        const QRectF inner = box.adjusted(radius, radius, -radius, -radius);
+        const QPointF nearest(std::clamp(point.x(), inner.left(), inner.right()), std::clamp(point.y(), inner.top(), inner.bottom()));
+        return QLineF(nearest, point).length() <= radius + 0.5;
     }
 
     // Where the pointer rests, hovering nothing: the detail panel's margin.
@@ -174,9 +188,13 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("at");
         // A round ink is the 40 px circle in the middle of an icon button.
         QTest::addColumn<bool>("round");
-        QTest::addRow("booking card") << u"bookingCard2"_s << QPointF(0.2, 0.5) << false;
-        QTest::addRow("icon button, round ink") << u"printButton"_s << QPointF(0.3, 0.35) << true;
-        QTest::addRow("text button") << u"confirmButton"_s << QPointF(0.8, 0.5) << false;
+        // The rounding of the control's corners, which the ink keeps to.
+        QTest::addColumn<qreal>("corners");
+        QTest::addRow("booking card") << u"bookingCard2"_s << QPointF(0.2, 0.5) << false << 0.0;
+        QTest::addRow("icon button, round ink") << u"printButton"_s << QPointF(0.3, 0.35) << true << 0.0;
+        QTest::addRow("text button, rounded, on the blue bar") << u"confirmButton"_s << QPointF(0.8, 0.5) << false << 4.0;
+        QTest::addRow("text button, pressed by its corner") << u"rejectButton"_s << QPointF(0.06, 0.12) << false << 4.0;
+        QTest::addRow("send reply") << u"sendButton"_s << QPointF(0.2, 0.6) << false << 0.0;
     }
 
     void pressWave()
@@ -184,6 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QPointF, at);
         QFETCH(bool, round);
+        QFETCH(qreal, corners);
         QmlFixture fixture;
         QVERIFY(showMainScreen(fixture));
         QQuickItem *item = fixture.find(control);
@@ -198,7 +217,7 @@ private Q_SLOTS:
         const qreal inkDiameter = round ? 40 : QLineF(box.topLeft(), box.bottomRight()).length();
         const QPointF origin = round ? middle : pressed;
         const auto withinInk = [&](QPointF point) {
-            return round ? QLineF(middle, point).length() <= 20 + 1 : box.adjusted(-1, -1, 1, 1).contains(point);
+            return round ? QLineF(middle, point).length() <= 20 + 1 : withinRounded(box, corners, point);
         };
         // Where the wave ends as sharp as the tint: away from the rim of a round ink and from the
         // far corners of a box, which its circle only just reaches.
@@ -257,13 +276,16 @@ private Q_SLOTS:
         QTest::mouseRelease(window, Qt::LeftButton, {}, away.toPoint());
         fixture.settle();
         // A tenth of a second on, the wave is fading: with what is left of the hover tint, the ink
-        // is still deeper than the tint alone was.
+        // still stands further from the control's own colour than the tint alone did.
         clock.step(100);
         const QImage fading = fixture.grab();
-        const auto depth = [](QRgb colour) { return qRed(colour) + qGreen(colour) + qBlue(colour); };
+        const auto depth = [&](const QImage &frame, QPointF point) {
+            const QRgb seen = QmlFixture::pixel(frame, point).rgb(), own = QmlFixture::pixel(rest, point).rgb();
+            return std::abs(qRed(seen) - qRed(own)) + std::abs(qGreen(seen) - qGreen(own)) + std::abs(qBlue(seen) - qBlue(own));
+        };
         int deeper = 0;
         for (const QPointF &point : tint.points())
-            deeper += depth(QmlFixture::pixel(fading, point).rgb()) < depth(QmlFixture::pixel(hovered, point).rgb());
+            deeper += depth(fading, point) > depth(hovered, point);
         QVERIFY2(deeper > tint.points().size() * 9 / 10,
                  qPrintable(u"%1 of %2 tinted pixels deeper than the hover tint"_s.arg(deeper).arg(tint.points().size())));
         clock.step(1000);
@@ -271,6 +293,178 @@ private Q_SLOTS:
         QVERIFY2(left.points().isEmpty(), qPrintable(u"%1 pixels differ from before the press, one at %2"_s
                                                          .arg(left.points().size())
                                                          .arg(left.firstNot([](QPointF) { return false; }))));
+    }
+
+    void quickPress_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPointF>("at");
+        // How long the press is held before it is let go.
+        QTest::addColumn<int>("held");
+        // Whether the wave is seen to start around the press: a longer press has begun its drift
+        // to the middle by the time it is let go, and a round ink starts from its middle.
+        QTest::addColumn<bool>("fromThePress");
+        QTest::addRow("confirm, a click of 10 ms") << u"confirmButton"_s << QPointF(0.75, 0.5) << 10 << true;
+        QTest::addRow("confirm, a click of 50 ms") << u"confirmButton"_s << QPointF(0.75, 0.5) << 50 << true;
+        QTest::addRow("confirm, held 200 ms") << u"confirmButton"_s << QPointF(0.75, 0.5) << 200 << false;
+        QTest::addRow("reject, a click of 10 ms") << u"rejectButton"_s << QPointF(0.25, 0.5) << 10 << true;
+        QTest::addRow("send reply, a click of 10 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 10 << true;
+        QTest::addRow("send reply, a click of 50 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 50 << true;
+        QTest::addRow("send reply, held 200 ms") << u"sendButton"_s << QPointF(0.2, 0.5) << 200 << false;
+        QTest::addRow("print, round, a click of 10 ms") << u"printButton"_s << QPointF(0.3, 0.35) << 10 << false;
+    }
+
+    // Every press is seen: one let go at once still sends a wave across the control, from where
+    // it landed, which then fades and leaves the control as the pointer left it.
+    void quickPress()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPointF, at);
+        QFETCH(int, held);
+        QFETCH(bool, fromThePress);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        QWindow *window = fixture.window();
+        SteppedAnimationClock &clock = *m_clock;
+
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        const QPointF pressed = item->mapToScene({item->width() * at.x(), item->height() * at.y()});
+        fixture.hover(restingPoint(fixture));
+        fixture.hover(pressed);
+        clock.step(500);
+        const QImage hovered = fixture.grab();
+
+        QTest::mousePress(window, Qt::LeftButton, {}, pressed.toPoint());
+        fixture.settle();
+        clock.step(held);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, pressed.toPoint());
+        fixture.settle();
+
+        // Frame by frame for the next 400 ms: the most pixels the wave changes at once, and where
+        // it shows first.
+        qsizetype most = 0;
+        QPointF firstCentroid;
+        for (int elapsed = 0; elapsed < 400; elapsed += 16) {
+            clock.step();
+            const Changes wave(hovered, fixture.grab(), 4);
+            if (firstCentroid.isNull() && wave.points().size() > 20) {
+                for (const QPointF &point : wave.points())
+                    firstCentroid += point / wave.points().size();
+            }
+            most = std::max(most, wave.points().size());
+        }
+        const qsizetype area = qsizetype(box.width()) * qsizetype(box.height());
+        qInfo("held %d ms: the wave changed at most %lld of the control's %lld pixels", held, qlonglong(most), qlonglong(area));
+        QVERIFY2(most > area / 4, qPrintable(u"the wave changed at most %1 of %2 pixels"_s.arg(most).arg(area)));
+        if (fromThePress) {
+            QVERIFY2(QLineF(firstCentroid, pressed).length() < QLineF(firstCentroid, box.center()).length(),
+                     qPrintable(u"the wave started around %1,%2"_s.arg(firstCentroid.x()).arg(firstCentroid.y())));
+        }
+
+        clock.step(1000);
+        const Changes left(hovered, fixture.grab());
+        QVERIFY2(left.points().isEmpty(), qPrintable(u"%1 pixels differ from before the press"_s.arg(left.points().size())));
+    }
+
+    void quickPressTakenAway_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("confirm") << u"confirmButton"_s;
+        QTest::addRow("send reply") << u"sendButton"_s;
+    }
+
+    // A press that leaves the control before its wave began, and is let go elsewhere, is no click:
+    // no wave shows, and the control only loses its hover tint.
+    void quickPressTakenAway()
+    {
+        QFETCH(QString, control);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        QWindow *window = fixture.window();
+        const QPointF pressed = item->mapToScene({item->width() / 4, item->height() / 2});
+        const QPointF away = restingPoint(fixture);
+        fixture.hover(away);
+        m_clock->step(500);
+        const QImage rest = fixture.grab();
+        fixture.hover(pressed);
+        m_clock->step(500);
+        const QImage hovered = fixture.grab();
+
+        QTest::mousePress(window, Qt::LeftButton, {}, pressed.toPoint());
+        fixture.settle();
+        m_clock->step(30);
+        QTest::mouseMove(window, away.toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, away.toPoint());
+        fixture.settle();
+
+        // Frame by frame, no pixel of the control stands further from its own colour than the
+        // hover tint left it.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const auto depth = [&](const QImage &frame, QPointF point) {
+            const QRgb seen = QmlFixture::pixel(frame, point).rgb(), own = QmlFixture::pixel(rest, point).rgb();
+            return std::abs(qRed(seen) - qRed(own)) + std::abs(qGreen(seen) - qGreen(own)) + std::abs(qBlue(seen) - qBlue(own));
+        };
+        for (int elapsed = 0; elapsed < 400; elapsed += 16) {
+            m_clock->step();
+            const QImage frame = fixture.grab();
+            int deeper = 0;
+            for (qreal y = box.top() + 0.5; y < box.bottom(); ++y)
+                for (qreal x = box.left() + 0.5; x < box.right(); ++x)
+                    deeper += depth(frame, {x, y}) > depth(hovered, {x, y}) + 2;
+            QVERIFY2(deeper == 0, qPrintable(u"%1 pixels deeper than the hover tint %2 ms after the press went"_s.arg(deeper).arg(elapsed)));
+        }
+    }
+
+    void focusAppearance_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("selected booking card, grey") << u"bookingCard0"_s;
+        QTest::addRow("booking card, white") << u"bookingCard2"_s;
+        QTest::addRow("menu button") << u"menuButton"_s;
+        QTest::addRow("overflow button") << u"overflowButton"_s;
+        QTest::addRow("print") << u"printButton"_s;
+        QTest::addRow("confirm, white on the blue bar") << u"confirmButton"_s;
+        QTest::addRow("reject, white on the blue bar") << u"rejectButton"_s;
+        QTest::addRow("card check") << u"cardCheckButton"_s;
+        QTest::addRow("paid") << u"paidButton"_s;
+        QTest::addRow("reply field") << u"replyField"_s;
+        QTest::addRow("send reply, blue") << u"sendButton"_s;
+        QTest::addRow("menu entry, navy") << u"Dashbord"_s;
+        QTest::addRow("current menu entry, white") << u"Bookings"_s;
+    }
+
+    // The keyboard's focus shows on every control, whatever it is drawn on: the pixels that change
+    // when the control takes the focus cover at least its 2 px perimeter, each changing with a
+    // contrast of 3:1 or more.
+    void focusAppearance()
+    {
+        QFETCH(QString, control);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        for (QQuickItem *tile : DeskItems::ofType(fixture.find(u"sideMenu"_s), u"DrawerListTile"_s)) {
+            if (!item && tile->property("title").toString() == control)
+                item = tile;
+        }
+        QVERIFY(item);
+        fixture.hover(restingPoint(fixture));
+        // The focus rests elsewhere, given without the keyboard, so no control shows it.
+        fixture.find(control == u"bookingCard0" ? u"bookingCard1"_s : u"bookingCard0"_s)->forceActiveFocus(Qt::OtherFocusReason);
+        fixture.settle();
+        m_clock->step(1000);
+        const QImage before = fixture.grab();
+
+        item->forceActiveFocus(Qt::TabFocusReason);
+        fixture.settle();
+        m_clock->step(1000);
+        QVERIFY(item->hasActiveFocus());
+        const Pixels::Indicator seen = Pixels::indicator(before, fixture.grab(), item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        qInfo("%s: %s", qPrintable(control), qPrintable(seen.describe()));
+        QVERIFY2(seen.enough(), qPrintable(seen.describe()));
     }
 };
 

@@ -205,18 +205,63 @@ private Q_SLOTS:
         QVERIFY2(namesOf(backward) == order, qPrintable(u"Shift+Tab went back: "_s + describe(backward)));
     }
 
-    // The focused control wears an accent-blue ring; nothing else does.
+    // The focused control wears a ring; nothing else does.
     void focusRing()
     {
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *card = fixture.find(u"bookingCard2"_s);
         const QPointF edge = card->mapToScene({card->width() / 2, 1});
-        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::accentBlue());
+        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::navy());
         focusCard(fixture, 2);
-        QCOMPARE(QmlFixture::pixel(fixture.grab(), edge), Theme::accentBlue());
+        QCOMPARE(QmlFixture::pixel(fixture.grab(), edge), Theme::navy());
         focusCard(fixture, 3);
-        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::accentBlue());
+        QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::navy());
+    }
+
+    void drawerGivesFocusBack_data()
+    {
+        // How the drawer is opened: from the keyboard on the menu button, or with a click on it.
+        QTest::addColumn<bool>("byKeyboard");
+        // How it is sent away: Escape, or a tap on the scrim beside it.
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("ring");
+        QTest::addRow("opened and closed from the keyboard") << true << true << true;
+        QTest::addRow("opened with a click, closed with Escape") << false << true << true;
+        QTest::addRow("opened with a click, closed with a tap") << false << false << false;
+    }
+
+    // Once the drawer has gone, the keyboard's focus is back on the menu button that opened it,
+    // with its ring when the drawer was sent away from the keyboard.
+    void drawerGivesFocusBack()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(bool, escape);
+        QFETCH(bool, ring);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        auto *button = fixture.find(u"menuButton"_s);
+        QObject *drawer = fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
+        QVERIFY(drawer);
+        const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const QImage unfocused = fixture.grab();
+
+        if (byKeyboard) {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            key(fixture, Qt::Key_Space);
+        } else {
+            fixture.click(button);
+        }
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        if (escape)
+            key(fixture, Qt::Key_Escape);
+        else
+            fixture.click(fixture.find(u"detailPanel"_s));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        fixture.settle();
+
+        QCOMPARE(focused(fixture), u"menuButton");
+        QTRY_COMPARE(Pixels::indicator(unfocused, fixture.grab(), box).enough(), ring);
     }
 
     void arrowsMoveTheSelection_data()

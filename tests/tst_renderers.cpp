@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -25,8 +26,9 @@ namespace {
 // Makes a process draw the main screen instead of running the tests, into the folder given after it.
 constexpr char drawArgument[] = "--draw-main-screen";
 
-// The states of the main screen that are drawn, each into "<renderer>-<state>.png".
-const QStringList states{u"rest"_s, u"pressed"_s};
+// The states of the main screen that are drawn, each into "<renderer>-<state>.png" with where its
+// text lies in "<renderer>-<state>.txt".
+const QStringList states{u"rest"_s, u"pressed"_s, u"confirmPressed"_s, u"drawer"_s};
 
 // Every text the window shows, labels, icon glyphs and typed text alike: where its glyphs may
 // fall in device pixels, cut to the clips around it and grown by a pixel for anti-aliasing.
@@ -45,10 +47,21 @@ void collectTextBoxes(QQuickItem *item, QRectF clip, qreal ratio, QList<QRect> *
         collectTextBoxes(child, clip, ratio, boxes);
 }
 
+// Whether a control's press ink has grown in full: its tint and its held wave at full strength
+// and size.
+bool inkGrown(QQuickItem *control)
+{
+    const auto *tint = qobject_cast<QQuickItem *>(QmlFixture::findAll(control, u"inkHighlight"_s).value(0));
+    const QObject *wave = QmlFixture::findAll(control, u"inkWave"_s).value(0);
+    return tint && wave && tint->opacity() == 1 && wave->property("opacity").toReal() == 1
+           && wave->property("diameter").toReal() > 0 && wave->property("grown").toReal() == 1;
+}
+
 // Starts the desk as a user does and, once the main screen has taken over from the splash and the
-// navigation is at rest, writes out what the window shows: at rest, and with a booking card held
-// pressed until its ink has grown. Beside the pictures: the graphics interface the window drew
-// with and where text lies.
+// navigation is at rest, writes out what the window shows: at rest; with a booking card, then
+// "Confirm" (a rounded button on the blue bar), held pressed until its ink has grown; and in the
+// narrow layout with the side-menu drawer open. Beside each picture, where its text lies; the
+// pictures are named by the graphics interface the window drew with.
 int drawMainScreen(const QDir &folder)
 {
     TestSupport::initApplication();
@@ -69,49 +82,84 @@ int drawMainScreen(const QDir &folder)
     const QString name = api == QSGRendererInterface::OpenGL ? u"opengl"_s
                          : api == QSGRendererInterface::Software ? u"software"_s
                                                                  : u"other"_s;
-    const QImage rest = fixture.grab();
-
-    QQuickItem *card = fixture.findInWindow(u"bookingCard2"_s);
-    if (!card)
-        return 1;
-    QTest::mousePress(window, Qt::LeftButton, {}, card->mapToScene({card->width() / 4, card->height() / 2}).toPoint());
-    const auto inkGrown = [&] {
-        const auto *tint = qobject_cast<QQuickItem *>(QmlFixture::findAll(card, u"inkHighlight"_s).value(0));
-        const auto *wave = qobject_cast<QQuickItem *>(QmlFixture::findAll(card, u"inkWave"_s).value(0));
-        return tint && wave && tint->opacity() == 1 && wave->opacity() == 1 && wave->width() > 0
-               && wave->property("grown").toReal() == 1;
+    const auto save = [&](const QString &state) {
+        const QImage frame = fixture.grab();
+        QList<QRect> boxes;
+        collectTextBoxes(window->contentItem(), QRectF(QPointF(0, 0), window->size()), frame.devicePixelRatio(), &boxes);
+        QFile layout(folder.filePath(name + u'-' + state + u".txt"_s));
+        if (!frame.save(folder.filePath(name + u'-' + state + u".png"_s)) || !layout.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        QTextStream out(&layout);
+        for (const QRect &box : std::as_const(boxes))
+            out << box.x() << ' ' << box.y() << ' ' << box.width() << ' ' << box.height() << '\n';
+        return true;
     };
-    if (!QTest::qWaitFor(inkGrown, 10'000)) {
-        qWarning() << "the pressed card's ink never grew";
+    if (!save(u"rest"_s))
+        return 1;
+
+    for (const auto &[control, state] : {std::pair(u"bookingCard2"_s, u"pressed"_s), std::pair(u"confirmButton"_s, u"confirmPressed"_s)}) {
+        QQuickItem *item = fixture.findInWindow(control);
+        if (!item)
+            return 1;
+        const QPoint at = item->mapToScene({item->width() / 4, item->height() / 2}).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([&] { return inkGrown(item); }, 10'000)) {
+            qWarning() << "the pressed" << control << "never grew its ink";
+            return 1;
+        }
+        fixture.settle();
+        if (!save(state))
+            return 1;
+        // Let go away from the control, so that nothing is clicked.
+        QTest::mouseMove(window, {640, 700});
+        QTest::mouseRelease(window, Qt::LeftButton, {}, {640, 700});
+        fixture.settle();
+    }
+
+    // The narrow layout, its drawer opened with the list's menu button, its scrim and shadow
+    // settled.
+    // An X server resizes the window in its own time.
+    fixture.resize({1000, 720});
+    QQuickItem *frame = fixture.findInWindow(u"mainScreen"_s);
+    if (!QTest::qWaitFor([&] { return frame->width() == 1000; }, 10'000)) {
+        qWarning() << "the window never took the narrow width";
         return 1;
     }
     fixture.settle();
-    const QImage pressed = fixture.grab();
-
-    QList<QRect> boxes;
-    collectTextBoxes(window->contentItem(), QRectF(QPointF(0, 0), window->size()), rest.devicePixelRatio(), &boxes);
-    QFile layout(folder.filePath(name + u".txt"_s));
-    if (!rest.save(folder.filePath(name + u"-rest.png"_s)) || !pressed.save(folder.filePath(name + u"-pressed.png"_s))
-        || !layout.open(QIODevice::WriteOnly | QIODevice::Text))
+    QQuickItem *menuButton = fixture.findInWindow(u"menuButton"_s);
+    if (!menuButton)
         return 1;
-    QTextStream out(&layout);
-    for (const QRect &box : std::as_const(boxes))
-        out << box.x() << ' ' << box.y() << ' ' << box.width() << ' ' << box.height() << '\n';
-    return 0;
+    fixture.click(menuButton);
+    QObject *drawer = frame->property("drawer").value<QObject *>();
+    if (!drawer || !QTest::qWaitFor([&] { return drawer->property("opened").toBool(); }, 10'000)) {
+        qWarning() << "the drawer never opened";
+        return 1;
+    }
+    QImage last = fixture.grab();
+    if (!QTest::qWaitFor([&] {
+            const QImage now = fixture.grab();
+            return std::exchange(last, now) == now;
+        }, 10'000)) {
+        qWarning() << "the open drawer never came to rest";
+        return 1;
+    }
+    return save(u"drawer"_s) ? 0 : 1;
 }
 
 // What one renderer drew, in a process of its own.
 struct Drawing
 {
     QString console; // what the process printed
-    QList<QRect> textBoxes;
+    QHash<QString, QList<QRect>> textBoxes; // by state
     QHash<QString, QImage> frames; // by state
 };
 
-// Whether a pixel lies on an edge of the picture: its neighbourhood spans more than a few steps.
-// Renderers anti-alias and resample each their own way along the edges both draw: of glyphs,
-// curves, pictures, and of shapes whose sides fall within a pixel.
-bool onEdge(const QImage &frame, int x, int y)
+// Whether a pixel lies on an edge of the picture: its neighbourhood spans more than a few steps,
+// or at least the `steps` by which the two pictures differ there. Renderers anti-alias and
+// resample each their own way along the edges both draw: of glyphs, curves, pictures, and of
+// shapes whose sides fall within a pixel. A scrim over the page narrows an edge's span, and the
+// difference with it.
+bool onEdge(const QImage &frame, int x, int y, int steps)
 {
     int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
     for (int v = std::max(0, y - 1); v <= std::min(frame.height() - 1, y + 1); ++v) {
@@ -124,7 +172,7 @@ bool onEdge(const QImage &frame, int x, int y)
             }
         }
     }
-    return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]}) >= 4;
+    return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]}) >= std::min(steps, 4);
 }
 
 } // namespace
@@ -167,15 +215,17 @@ class TestRenderers : public QObject
             drawing.console += u"(the drawing process failed)"_s;
         // Named by the graphics interface the window reported, so a fallback shows.
         const QDir drawn(folder.filePath(renderer));
-        for (const QString &state : states)
-            drawing.frames.insert(state, QImage(drawn.filePath(renderer + u'-' + state + u".png"_s)).convertToFormat(QImage::Format_RGB32));
-        QFile layout(drawn.filePath(renderer + u".txt"_s));
-        if (layout.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &state : states) {
+            const QString base = drawn.filePath(renderer + u'-' + state);
+            drawing.frames.insert(state, QImage(base + u".png"_s).convertToFormat(QImage::Format_RGB32));
+            QFile layout(base + u".txt"_s);
+            if (!layout.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
             QTextStream in(&layout);
             while (!in.atEnd()) {
                 const QStringList numbers = in.readLine().split(u' ');
                 if (numbers.size() == 4)
-                    drawing.textBoxes.append(QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt()));
+                    drawing.textBoxes[state].append(QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt()));
             }
         }
         return drawing;
@@ -189,7 +239,7 @@ private Q_SLOTS:
             const Drawing drawing = draw(renderer);
             QVERIFY2(drawing.console.isEmpty(), qPrintable(u"drawing with %1 printed: %2"_s.arg(renderer, drawing.console)));
             for (const QString &state : states)
-                QVERIFY2(drawing.frames.value(state).size() == QSize(1280, 720),
+                QVERIFY2(drawing.frames.value(state).size() == (state == u"drawer" ? QSize(1000, 720) : QSize(1280, 720)),
                          qPrintable(u"nothing drawn with %1 (%2)"_s.arg(renderer, state)));
             m_drawings.insert(renderer, drawing);
         }
@@ -199,9 +249,11 @@ private Q_SLOTS:
     // The same texts in the same places.
     void sameLayout()
     {
-        const QList<QRect> &boxes = m_drawings[u"opengl"_s].textBoxes;
-        QVERIFY(boxes.size() > 50);
-        QCOMPARE(m_drawings[u"software"_s].textBoxes, boxes);
+        for (const QString &state : states) {
+            const QList<QRect> &boxes = m_drawings[u"opengl"_s].textBoxes.value(state);
+            QVERIFY(boxes.size() > 50);
+            QCOMPARE(m_drawings[u"software"_s].textBoxes.value(state), boxes);
+        }
     }
 
     void alike_data()
@@ -209,6 +261,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addRow("at rest") << u"rest"_s;
         QTest::addRow("a booking card held pressed") << u"pressed"_s;
+        QTest::addRow("confirm held pressed, its ink within its rounded corners") << u"confirmPressed"_s;
+        QTest::addRow("the narrow layout's drawer open, with its shadow") << u"drawer"_s;
     }
 
     void alike()
@@ -219,7 +273,7 @@ private Q_SLOTS:
         const int width = openGl.width();
         const int height = openGl.height();
         std::vector<bool> text(size_t(width) * height, false);
-        for (const QRect &box : std::as_const(m_drawings[u"opengl"_s].textBoxes)) {
+        for (const QRect &box : m_drawings[u"opengl"_s].textBoxes.value(state)) {
             const QRect inside = box & openGl.rect();
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 std::fill_n(text.begin() + qsizetype(y) * width + inside.left(), inside.width(), true);
@@ -243,7 +297,9 @@ private Q_SLOTS:
                     continue;
                 }
                 ++outsideText;
-                if (onEdge(openGl, x, y) && onEdge(software, x, y))
+                const int steps = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                            std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                if (onEdge(openGl, x, y, steps) && onEdge(software, x, y, steps))
                     continue;
                 if (++offEdges <= 8)
                     examples << u"%1,%2: %3 with OpenGL, %4 with software"_s.arg(x).arg(y).arg(QColor(a[x]).name(),

@@ -399,7 +399,7 @@ private Q_SLOTS:
         auto *second = fixture.findInWindow(u"bookingCard1"_s);
         QTRY_COMPARE(window->activeFocusItem(), second);
         const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, second->mapToScene({second->width() / 2, 1})), Theme::accentBlue());
+        QCOMPARE(QmlFixture::pixel(frame, second->mapToScene({second->width() / 2, 1})), Theme::navy());
         QCOMPARE(QmlFixture::pixel(frame, edge), Theme::white());
     }
 };

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Harrowlane
 
-// A Material icon button showing one glyph, with a round ink and focus ring around it.
+// A Material icon button showing one glyph, with a round ink and a round focus ring around it.
 ToolButton {
     id: button
 
@@ -33,7 +33,15 @@ ToolButton {
             width: 40
             height: 40
             cornerRadius: 20
+            centred: true
             control: button
+        }
+        // A circle is shorter than the box around it, so its ring is a pixel thicker to mark as
+        // much as the box's edge would.
+        FocusRing {
+            radius: width / 2
+            border.width: 4
+            shown: button.visualFocus
         }
     }
 }

@@ -1,30 +1,36 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import Harrowlane
 
-// Material ink for a control's background: the hover highlight, the press wave and the
-// keyboard-focus ring, kept inside the control's box. It is drawn from plain rectangles, so the
+// Material ink for a control's background: the hover highlight and the press wave, kept inside
+// the control's rounded box. It is drawn from plain rectangles and rectangular clips, so the
 // OpenGL and the software renderer draw it alike.
 Item {
     id: ink
 
     // The control whose background holds the ink.
     required property T.AbstractButton control
-    // Rounds both the ink's clip and the focus ring.
+    // Rounds the ink's corners, and with them the highlight and the wave.
     property real cornerRadius: 0
+    // A centred ink (an icon button's round one) sends its wave from its middle and no wider than
+    // itself, so the wave never leaves the circle; any other sends it from the press point until it
+    // covers the whole box.
+    property bool centred: false
     // The control's ripple colour, which the ink inherits from it.
     property color color: Material.rippleColor
 
     readonly property bool highlighted: control.enabled && (control.down || control.visualFocus || control.hovered)
-    // A round ink (an icon button's) sends its wave from its centre and no wider than itself, so
-    // the wave never leaves the circle; any other sends it from the press point until it covers
-    // the whole box.
-    readonly property bool round: cornerRadius * 2 >= Math.min(width, height)
-    readonly property real waveDiameter: round ? Math.min(width, height) : Math.sqrt(width * width + height * height)
+    readonly property real waveDiameter: centred ? Math.min(width, height) : Math.sqrt(width * width + height * height)
     // A wide wave grows for longer, as if pushed by the same force.
     readonly property int growDuration: Math.round(1000 * Math.sqrt(waveDiameter / 2 / 1024))
+    // Where the control is pressed, in the ink. The ink lies in the control's background, so plain
+    // sums place the press in it; a point mapped between items would leave garbage on the script
+    // heap at every press.
+    readonly property real pressX: centred ? width / 2 : control.pressX - control.background.x - x
+    readonly property real pressY: centred ? height / 2 : control.pressY - control.background.y - y
 
     clip: true
     width: parent.width
@@ -45,8 +51,7 @@ Item {
             when: ink.highlighted
 
             PropertyChanges {
-                target: highlight
-                opacity: 1
+                highlight.opacity: 1
             }
         }
         transitions: [
@@ -69,26 +74,66 @@ Item {
         ]
     }
 
-    // The press wave. At rest it has no size, so the software renderer keeps no picture of it, and
-    // nothing animates.
-    Rectangle {
+    // The wave of a held press.
+    InkWave {
         id: wave
         objectName: "inkWave"
+        inkWidth: ink.width
+        inkHeight: ink.height
+        fullDiameter: ink.waveDiameter
+    }
+    // The wave of a press let go before its own began: a click, or a tap on a touch screen.
+    InkWave {
+        id: tap
+        inkWidth: ink.width
+        inkHeight: ink.height
+        fullDiameter: ink.waveDiameter
+    }
 
-        property real diameter: 0
-        // Where the wave starts; it drifts to the middle as it grows.
-        property real originX: ink.width / 2
-        property real originY: ink.height / 2
-        readonly property real grown: ink.waveDiameter > 0 ? Math.min(diameter / ink.waveDiameter, 1) : 1
+    // The waves are drawn once in each band of the rounded box, clipped to it: together the bands
+    // keep them within the rounded corners.
+    RoundedBands {
+        id: bands
+        width: ink.width
+        height: ink.height
+        radius: ink.centred ? 0 : ink.cornerRadius
+    }
+    Repeater {
+        model: bands.bands
 
-        x: originX + (ink.width / 2 - originX) * grown - diameter / 2
-        y: originY + (ink.height / 2 - originY) * grown - diameter / 2
-        width: diameter
-        height: diameter
-        radius: diameter / 2
-        color: ink.color
-        opacity: 0
-        visible: diameter > 0 && opacity > 0
+        Item {
+            id: band
+
+            required property rect modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            clip: true
+            visible: wave.shows || tap.shows
+
+            Rectangle {
+                x: wave.left - band.x
+                y: wave.top - band.y
+                width: wave.diameter
+                height: wave.diameter
+                radius: wave.diameter / 2
+                color: ink.color
+                opacity: wave.opacity
+                visible: wave.shows
+            }
+            Rectangle {
+                x: tap.left - band.x
+                y: tap.top - band.y
+                width: tap.diameter
+                height: tap.diameter
+                radius: tap.diameter / 2
+                color: ink.color
+                opacity: tap.opacity
+                visible: tap.shows
+            }
+        }
     }
 
     states: State {
@@ -97,17 +142,13 @@ Item {
 
         // Taken once, when the press lands: the wave stays where it started while the pointer moves.
         PropertyChanges {
-            target: wave
+            wave.originX: ink.pressX
+            wave.originY: ink.pressY
             explicit: true
-            // The ink lies in the control's background, so plain sums place the press in it; a
-            // point mapped between items would leave garbage on the script heap at every press.
-            originX: ink.round ? ink.width / 2 : ink.control.pressX - ink.control.background.x - ink.x
-            originY: ink.round ? ink.height / 2 : ink.control.pressY - ink.control.background.y - ink.y
         }
         PropertyChanges {
-            target: wave
-            diameter: ink.waveDiameter
-            opacity: 1
+            wave.diameter: ink.waveDiameter
+            wave.opacity: 1
         }
     }
 
@@ -167,8 +208,65 @@ Item {
         }
     ]
 
-    FocusRing {
-        control: ink.control
-        radius: ink.cornerRadius
+    // A press let go before its wave began still shows one, quickly grown from where the press
+    // landed; a press that a drag takes over shows none. Only the control's signals tell the two
+    // apart, and only once the press has ended, so this is no state of the ink's.
+    Connections {
+        target: ink.control
+
+        function onReleased() {
+            if (wave.opacity === 0)
+                tapping.restart()
+        }
+    }
+    SequentialAnimation {
+        id: tapping
+
+        // The held wave keeps the press's place until its own release has finished.
+        PropertyAction {
+            target: tap
+            property: "originX"
+            value: wave.originX
+        }
+        PropertyAction {
+            target: tap
+            property: "originY"
+            value: wave.originY
+        }
+        PropertyAction {
+            target: tap
+            property: "opacity"
+            value: 1
+        }
+        ParallelAnimation {
+            NumberAnimation {
+                target: tap
+                property: "diameter"
+                from: 0
+                to: ink.waveDiameter
+                duration: 225
+                easing.type: Easing.OutQuad
+            }
+            SequentialAnimation {
+                // Full strength for a moment, timed by the animation clock.
+                NumberAnimation {
+                    target: tap
+                    property: "opacity"
+                    to: 1
+                    duration: 75
+                }
+                NumberAnimation {
+                    target: tap
+                    property: "opacity"
+                    to: 0
+                    duration: 258
+                }
+            }
+        }
+        PropertyAction {
+            target: tap
+            property: "diameter"
+            value: 0
+        }
     }
 }

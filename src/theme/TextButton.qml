@@ -47,5 +47,9 @@ Button {
             control: button
             cornerRadius: 4
         }
+        FocusRing {
+            radius: 4
+            shown: button.visualFocus
+        }
     }
 }

@@ -2,7 +2,9 @@
 #include "qmlfixture.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
@@ -62,6 +64,54 @@ int Pixels::count(const QImage &frame, const QRectF &box, const Test &test)
 int Pixels::count(const QImage &frame, const QQuickItem *item, const Test &test)
 {
     return count(frame, item->mapRectToScene(item->boundingRect()), test);
+}
+
+qreal Pixels::contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](int channel) {
+            const qreal c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString Pixels::Indicator::describe() const
+{
+    return QStringLiteral("%1 pixels changed at 3:1 or more, against a 2 px perimeter of %2; a perimeter's worth at %3:1 or more")
+        .arg(strong)
+        .arg(perimeter)
+        .arg(weakest, 0, 'f', 2);
+}
+
+Pixels::Indicator Pixels::indicator(const QImage &before, const QImage &after, const QRectF &box)
+{
+    const qreal ratio = before.devicePixelRatio();
+    const QRectF device(box.topLeft() * ratio, box.size() * ratio);
+    const qreal band = 2 * ratio;
+    const QRect around = device.adjusted(-4 * ratio, -4 * ratio, 4 * ratio, 4 * ratio).toAlignedRect() & before.rect();
+    Indicator result;
+    QList<qreal> contrasts;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            if (device.contains(centre) && !device.adjusted(band, band, -band, -band).contains(centre))
+                ++result.perimeter;
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            if ((a & 0xFFFFFF) == (b & 0xFFFFFF))
+                continue;
+            const qreal ratioSeen = contrast(QColor(a), QColor(b));
+            contrasts.append(ratioSeen);
+            result.strong += ratioSeen >= 3;
+        }
+    }
+    std::sort(contrasts.begin(), contrasts.end(), std::greater<>());
+    if (!contrasts.isEmpty())
+        result.weakest = contrasts.value(result.perimeter - 1, contrasts.constLast());
+    return result;
 }
 
 class QmlFixture::UrlRedirector : public QQmlAbstractUrlInterceptor

@@ -51,6 +51,25 @@ int count(const QImage &frame, const QRectF &box, const Test &test);
 // The same inside an item's box in the scene.
 int count(const QImage &frame, const QQuickItem *item, const Test &test);
 
+// The contrast ratio of two colours by their relative luminance, from 1 (alike) to 21 (black and
+// white), as accessibility guidelines measure it.
+qreal contrast(const QColor &a, const QColor &b);
+
+// What changes between two frames around a control's box, measured as a focus indicator is: the
+// pixels (within a few pixels of the box, inside or out) whose colour changes with a contrast of at
+// least 3:1, beside the pixels of the box's 2 px thick perimeter; and the contrast that the most
+// changed pixels of a perimeter's worth reach.
+struct Indicator
+{
+    int strong = 0;
+    int perimeter = 0;
+    qreal weakest = 1;
+
+    bool enough() const { return strong >= perimeter && weakest >= 3; }
+    QString describe() const;
+};
+Indicator indicator(const QImage &before, const QImage &after, const QRectF &box);
+
 } // namespace Pixels
 
 // Fails the running test unless `seen` is `expected` within `tolerance` in each channel.

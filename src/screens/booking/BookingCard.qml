@@ -57,6 +57,9 @@ T.ItemDelegate {
         InkRipple {
             control: card
         }
+        FocusRing {
+            shown: card.visualFocus
+        }
     }
 
     contentItem: BookingSummary {

@@ -64,6 +64,12 @@ Item {
         background: Rectangle {
             radius: 4
             color: Theme.white
+
+            // A field shows its focus however it got it: typing goes where the ring is.
+            FocusRing {
+                radius: 4
+                shown: field.activeFocus
+            }
         }
 
         AbstractButton {
@@ -91,6 +97,9 @@ Item {
                 InkRipple {
                     control: sendButton
                     color: Theme.white12
+                }
+                FocusRing {
+                    shown: sendButton.visualFocus
                 }
             }
         }

@@ -76,5 +76,9 @@ ItemDelegate {
         InkRipple {
             control: tile
         }
+        FocusRing {
+            shown: tile.visualFocus
+            darkSurface: !tile.current
+        }
     }
 }

@@ -19,12 +19,58 @@ Drawer {
     // The open drawer is modal: it takes the keyboard focus, on the current section, and Tab
     // stays within it.
     focus: true
+    // The style's shadow is an effect only OpenGL draws; the drawer casts its own below.
+    Material.elevation: 0
     // The menu fills the drawer from edge to edge on its own navy surface, whatever corners and
     // margins the style's drawer has.
     topPadding: 0
     bottomPadding: 0
     background: Rectangle {
         color: Theme.navy
+
+        // The shadow the drawer casts on the page, fading away from its edge.
+        Rectangle {
+            x: parent.width
+            width: 24
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Theme.black38
+                }
+                GradientStop {
+                    position: 0.3
+                    color: Theme.black12
+                }
+                GradientStop {
+                    position: 1
+                    color: Theme.transparent
+                }
+            }
+        }
+    }
+
+    // Where the keyboard's focus was when the drawer opened: it goes back there once the drawer has
+    // gone. Escape gives it back at once and shows it with its ring, as the keyboard is in use.
+    property Item focusBefore
+    // Escape is the drawer's own, for that; a tap beside it closes it as a drawer's does, once it
+    // is released.
+    closePolicy: Popup.CloseOnReleaseOutside
+    onAboutToShow: focusBefore = drawer.parent?.Window.activeFocusItem ?? null
+    onClosed: {
+        if (focusBefore && !focusBefore.activeFocus)
+            focusBefore.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: drawer.visible && !drawer.closing
+        onActivated: {
+            drawer.focusBefore?.forceActiveFocus(Qt.ShortcutFocusReason)
+            drawer.close()
+        }
     }
 
     // Screen readers meet the drawer as the item that holds its content; it is named as the
