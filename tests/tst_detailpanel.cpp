@@ -105,7 +105,8 @@ private Q_SLOTS:
         QCOMPARE(value(fixture, u"checkedIn"_s), movingDate);
     }
 
-    // The apartment box is 170 high; its picture fills two elevenths of it, stretched.
+    // The apartment box is 170 high; its picture fills two elevenths of it, stretched, and the
+    // terms begin where it ends.
     void apartmentBox()
     {
         QmlFixture fixture;
@@ -113,12 +114,19 @@ private Q_SLOTS:
         auto *box = fixture.find(u"apartmentBox"_s);
         auto *picture = fixture.find(u"apartmentPicture"_s);
         QCOMPARE(box->height(), 170.0);
-        QCOMPARE(picture->height(), 170.0);
-        QCOMPARE(picture->width(), box->width() * 2 / 11);
-        QCOMPARE(picture->property("paintedHeight").toReal(), 170.0);
-        QCOMPARE(picture->property("paintedWidth").toReal(), box->width() * 2 / 11);
-        // Decoded at the box's height, not at its stored 600 x 400.
-        QCOMPARE(picture->implicitHeight(), 170.0);
+        const QRectF share(0, 0, box->width() * 2 / 11, 170);
+        // Drawn over the whole share (what lies beyond it is cut off), at the size it was decoded,
+        // which is near the share's, not its stored 600 x 400.
+        const QRectF drawn = picture->mapRectToItem(box, picture->boundingRect());
+        QVERIFY2(drawn.contains(share), qPrintable(u"%1, %2, %3 x %4"_s.arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QVERIFY(drawn.width() < share.width() + 3 && drawn.height() < 170 + 3);
+        QCOMPARE(picture->property("paintedWidth").toReal(), picture->implicitWidth());
+        QCOMPARE(picture->property("paintedHeight").toReal(), picture->implicitHeight());
+        const QImage frame = fixture.grab();
+        const QPointF inside = box->mapToScene(share.bottomRight() - QPointF(0.5, 0.5));
+        QVERIFY(QmlFixture::pixel(frame, inside) != Theme::highlightGrey());
+        auto *title = fixture.find(u"apartmentTitle"_s);
+        QCOMPARE(title->mapToItem(box, {0, 0}).x(), share.width());
         // The terms fit inside the box.
         auto *deposit = fixture.find(u"securityDeposit"_s);
         QVERIFY(deposit->mapToItem(box, {0, deposit->height()}).y() <= 170);

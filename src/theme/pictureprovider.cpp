@@ -7,8 +7,111 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcPictures, "harrowlane.pictures")
+
+namespace {
+
+// The pictures are resized with the Lanczos filter of three lobes, which keeps a downscaled
+// photo sharp without the moiré of a plain average; Qt's smooth scaling is a box filter, and
+// differs between Qt releases.
+constexpr float lobes = 3;
+
+float lanczos(float x)
+{
+    x = std::abs(x);
+    if (x < 1e-6f)
+        return 1;
+    if (x >= lobes)
+        return 0;
+    const float px = std::numbers::pi_v<float> * x;
+    return lobes * std::sin(px) * std::sin(px / lobes) / (px * px);
+}
+
+// For each of `to` samples along a side of `from` pixels: the first pixel it reads and the weight
+// of each pixel from there on. A sample covers (i, i + 1) × from / to of the source; when
+// shrinking, the kernel widens to that span, so that every source pixel counts.
+struct Kernel
+{
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<float> weights; // `count` weights per sample, one after another
+    int widest = 0;
+};
+
+Kernel kernel(int from, int to)
+{
+    const float scale = float(from) / float(to);
+    const float widen = std::max(scale, 1.0f);
+    const float reach = lobes * widen;
+    Kernel k;
+    k.widest = int(std::ceil(reach)) * 2 + 2;
+    k.first.resize(to);
+    k.count.resize(to);
+    k.weights.assign(size_t(to) * k.widest, 0);
+    for (int i = 0; i < to; ++i) {
+        const float centre = (float(i) + 0.5f) * scale;
+        const int first = std::max(0, int(std::floor(centre - reach)));
+        const int last = std::min(from - 1, int(std::ceil(centre + reach)));
+        float *w = &k.weights[size_t(i) * k.widest];
+        float sum = 0;
+        for (int j = first; j <= last; ++j)
+            sum += w[j - first] = lanczos((float(j) + 0.5f - centre) / widen);
+        for (int j = 0; j <= last - first; ++j)
+            w[j] /= sum;
+        k.first[i] = first;
+        k.count[i] = last - first + 1;
+    }
+    return k;
+}
+
+// `image` (32 bits a pixel, premultiplied where it has alpha) resized to `size` in one pass.
+QImage resized(const QImage &image, QSize size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    const Kernel across = kernel(image.width(), width);
+    const Kernel down = kernel(image.height(), height);
+
+    // Across each source row, into red, green, blue and alpha as floats.
+    std::vector<float> rows(size_t(image.height()) * width * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        float *out = &rows[size_t(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            const float *w = &across.weights[size_t(x) * across.widest];
+            const QRgb *p = in + across.first[x];
+            for (int k = 0; k < across.count[x]; ++k) {
+                out[0] += w[k] * float(qRed(p[k]));
+                out[1] += w[k] * float(qGreen(p[k]));
+                out[2] += w[k] * float(qBlue(p[k]));
+                out[3] += w[k] * float(qAlpha(p[k]));
+            }
+        }
+    }
+
+    // Then down each column, rounded back into bytes that stay premultiplied.
+    QImage result(size, image.format());
+    for (int y = 0; y < height; ++y) {
+        const float *w = &down.weights[size_t(y) * down.widest];
+        auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            const float *p = &rows[(size_t(down.first[y]) * width + x) * 4];
+            for (int k = 0; k < down.count[y]; ++k, p += size_t(width) * 4)
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += w[k] * p[c];
+            const auto byte = [](float v, int top) { return std::clamp(int(std::lround(v)), 0, top); };
+            const int alpha = byte(sum[3], 255);
+            out[x] = qRgba(byte(sum[0], alpha), byte(sum[1], alpha), byte(sum[2], alpha), alpha);
+        }
+    }
+    return result;
+}
+
+} // namespace
 
 PictureProvider::PictureProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
@@ -17,7 +120,9 @@ PictureProvider::PictureProvider()
 
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    const QImage image = read(QStringLiteral(":/") + id, requestedSize);
+    const qsizetype query = id.indexOf(u'?');
+    const Fill fill = query >= 0 && QStringView(id).sliced(query + 1) == u"stretch" ? Fill::Stretch : Fill::ScaleDown;
+    const QImage image = read(QStringLiteral(":/") + id.left(query), requestedSize, fill);
     if (size)
         *size = image.size();
     return image;
@@ -28,10 +133,12 @@ QUrl PictureProvider::url(const QString &assetPath)
     return QUrl(QStringLiteral("image://%1/%2").arg(providerId, assetPath));
 }
 
-QSize PictureProvider::decodedSize(QSize natural, QSize requested)
+QSize PictureProvider::decodedSize(QSize natural, QSize requested, Fill fill)
 {
     if (natural.isEmpty())
         return natural;
+    if (fill == Fill::Stretch && requested.width() > 0 && requested.height() > 0)
+        return requested;
     qreal ratio = 1;
     if (requested.width() > 0)
         ratio = std::min(ratio, qreal(requested.width()) / natural.width());
@@ -43,7 +150,7 @@ QSize PictureProvider::decodedSize(QSize natural, QSize requested)
                  std::max(1, int(std::lround(natural.height() * ratio))));
 }
 
-QImage PictureProvider::read(const QString &path, QSize requested)
+QImage PictureProvider::read(const QString &path, QSize requested, Fill fill)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -54,15 +161,18 @@ QImage PictureProvider::read(const QString &path, QSize requested)
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize natural = reader.size();
-    const QSize decoded = decodedSize(natural, requested);
-    if (decoded.isValid() && decoded != natural)
-        reader.setScaledSize(decoded);
     QImage image;
     if (natural.isEmpty() || !reader.read(&image)) {
         qCWarning(lcPictures).noquote() << "picture could not be decoded:" << path << "-" << reader.errorString();
         return {};
     }
-    // In the formats the scene graph draws from, so it keeps no second copy.
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    // In full colour, in the formats the scene graph draws from (so it keeps no second copy),
+    // before it is scaled: a picture stored with a palette would otherwise be scaled back into its
+    // palette, and dithered there.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image = std::move(image).convertToFormat(format);
+    const QSize decoded = decodedSize(natural, requested, fill);
+    if (decoded != natural)
+        image = resized(image, decoded);
+    return image;
 }

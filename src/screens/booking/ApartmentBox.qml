@@ -11,21 +11,36 @@ ShadowedBox {
     height: 170
     color: Theme.highlightGrey
 
-    // Two shares of eleven: the picture, stretched to fill its share; decoded at the box's height.
-    Image {
-        id: picture
-        objectName: "apartmentPicture"
+    // Two shares of eleven: the picture, stretched to fill its share. It is decoded in device
+    // pixels at the share's size and a pixel more each way, which fractional edges may cut into,
+    // and drawn at the size it was decoded, centred on whole device pixels; the share clips it.
+    // So it is resampled only once and meets the terms without a seam.
+    Item {
+        id: share
         width: box.width * 2 / 11
         height: box.height
-        source: "image://pictures/assets/img/header.png"
-        sourceSize.height: height
-        fillMode: Image.Stretch
-        Accessible.ignored: true
+        clip: true
+
+        Image {
+            id: picture
+            objectName: "apartmentPicture"
+            x: picturePlace.position.x
+            y: picturePlace.position.y
+            source: "image://pictures/assets/img/header.png?stretch"
+            sourceSize.width: Math.ceil(share.width) + 1
+            sourceSize.height: share.height + 1
+            Accessible.ignored: true
+
+            DevicePixelSnap {
+                id: picturePlace
+                item: picture
+            }
+        }
     }
 
     Column {
-        x: picture.width
-        width: box.width - picture.width
+        x: share.width
+        width: box.width - x
 
         HeadingStrip {
             objectName: "apartmentTitle"
