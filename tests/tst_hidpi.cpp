@@ -210,20 +210,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QString>("picture");
+        QTest::addColumn<qreal>("scrolled"); // how far the detail panel is scrolled, as a flick may leave it
         for (const QSizeF window : {QSizeF(1280, 720), QSizeF(1920, 1080)}) {
             const QString at = u" at %1 x %2"_s.arg(window.width()).arg(window.height());
-            QTest::addRow("%s", qPrintable(u"thumbnails"_s + at)) << window << u"thumbnail"_s;
-            QTest::addRow("%s", qPrintable(u"apartment picture"_s + at)) << window << u"apartmentPicture"_s;
-            QTest::addRow("%s", qPrintable(u"logo"_s + at)) << window << u"logo"_s;
+            QTest::addRow("%s", qPrintable(u"thumbnails"_s + at)) << window << u"thumbnail"_s << 0.0;
+            QTest::addRow("%s", qPrintable(u"apartment picture"_s + at)) << window << u"apartmentPicture"_s << 0.0;
+            QTest::addRow("%s", qPrintable(u"logo"_s + at)) << window << u"logo"_s << 0.0;
         }
+        QTest::addRow("apartment picture in the scrolled panel") << QSizeF(1280, 720) << u"apartmentPicture"_s << 37.3;
     }
 
     void picturesResampledOnce()
     {
         QFETCH(QSizeF, window);
         QFETCH(QString, picture);
+        QFETCH(qreal, scrolled);
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen(window));
+        if (scrolled > 0) {
+            fixture.find(u"detailScroller"_s)->setProperty("contentY", scrolled);
+            fixture.settle();
+        }
         QList<QQuickItem *> pictures;
         for (QObject *object : fixture.findAllInWindow(picture))
             pictures.append(qobject_cast<QQuickItem *>(object));
