@@ -75,35 +75,50 @@ QImage resized(const QImage &image, QSize size)
     const Kernel across = kernel(image.width(), width);
     const Kernel down = kernel(image.height(), height);
 
-    // Across each source row, into red, green, blue and alpha as floats.
-    std::vector<float> rows(size_t(image.height()) * width * 4);
-    for (int y = 0; y < image.height(); ++y) {
+    // Across a source row, into red, green, blue and alpha as floats. Only the rows that the
+    // output rows being made reach are kept, in a ring: a whole picture's worth would be a
+    // transient megabyte that the allocator keeps.
+    const int ring = down.widest;
+    std::vector<float> rows(size_t(ring) * width * 4);
+    std::vector<int> held(ring, -1);
+    const auto across_row = [&](int y) {
+        float *out = &rows[size_t(y % ring) * width * 4];
+        if (held[y % ring] == y)
+            return static_cast<const float *>(out);
+        held[y % ring] = y;
+        std::fill(out, out + size_t(width) * 4, 0.0f);
         const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        float *out = &rows[size_t(y) * width * 4];
-        for (int x = 0; x < width; ++x, out += 4) {
+        for (int x = 0; x < width; ++x) {
             const float *w = &across.weights[size_t(x) * across.widest];
             const QRgb *p = in + across.first[x];
+            float *o = out + size_t(x) * 4;
             for (int k = 0; k < across.count[x]; ++k) {
-                out[0] += w[k] * float(qRed(p[k]));
-                out[1] += w[k] * float(qGreen(p[k]));
-                out[2] += w[k] * float(qBlue(p[k]));
-                out[3] += w[k] * float(qAlpha(p[k]));
+                o[0] += w[k] * float(qRed(p[k]));
+                o[1] += w[k] * float(qGreen(p[k]));
+                o[2] += w[k] * float(qBlue(p[k]));
+                o[3] += w[k] * float(qAlpha(p[k]));
             }
         }
-    }
+        return static_cast<const float *>(out);
+    };
 
     // Then down each column, rounded back into bytes that stay premultiplied.
     QImage result(size, image.format());
+    std::vector<const float *> reached(ring);
+    const auto byte = [](float v, int top) { return std::clamp(int(std::lround(v)), 0, top); };
     for (int y = 0; y < height; ++y) {
         const float *w = &down.weights[size_t(y) * down.widest];
+        const int count = down.count[y];
+        for (int k = 0; k < count; ++k)
+            reached[k] = across_row(down.first[y] + k);
         auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             float sum[4] = {0, 0, 0, 0};
-            const float *p = &rows[(size_t(down.first[y]) * width + x) * 4];
-            for (int k = 0; k < down.count[y]; ++k, p += size_t(width) * 4)
+            for (int k = 0; k < count; ++k) {
+                const float *p = reached[k] + size_t(x) * 4;
                 for (int c = 0; c < 4; ++c)
                     sum[c] += w[k] * p[c];
-            const auto byte = [](float v, int top) { return std::clamp(int(std::lround(v)), 0, top); };
+            }
             const int alpha = byte(sum[3], 255);
             out[x] = qRgba(byte(sum[0], alpha), byte(sum[1], alpha), byte(sum[2], alpha), alpha);
         }
