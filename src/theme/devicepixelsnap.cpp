@@ -15,29 +15,30 @@ void DevicePixelSnap::setItem(QQuickItem *item)
     Q_EMIT itemChanged();
 }
 
+void DevicePixelSnap::setPoint(QPointF point)
+{
+    if (m_point == point)
+        return;
+    m_point = point;
+    update();
+    Q_EMIT pointChanged();
+}
+
 void DevicePixelSnap::watch()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_watching))
         disconnect(connection);
     m_watching.clear();
     if (m_item) {
-        // The picture's own size and window, its parent's size, and every ancestor's place:
-        // each of them moves where the picture's corner falls on the device's pixels.
+        // The place of the item and of every ancestor moves where the point falls on the device's
+        // pixels, and so does the window's ratio.
         const auto recompute = [this] { update(); };
-        m_watching << connect(m_item, &QQuickItem::widthChanged, this, recompute)
-                   << connect(m_item, &QQuickItem::heightChanged, this, recompute)
-                   << connect(m_item, &QQuickItem::parentChanged, this, &DevicePixelSnap::watch)
-                   << connect(m_item, &QQuickItem::windowChanged, this, &DevicePixelSnap::watch);
-        if (QQuickItem *parent = m_item->parentItem()) {
-            m_watching << connect(parent, &QQuickItem::widthChanged, this, recompute)
-                       << connect(parent, &QQuickItem::heightChanged, this, recompute);
+        m_watching << connect(m_item, &QQuickItem::windowChanged, this, &DevicePixelSnap::watch);
+        for (QQuickItem *moving = m_item; moving; moving = moving->parentItem()) {
+            m_watching << connect(moving, &QQuickItem::xChanged, this, recompute)
+                       << connect(moving, &QQuickItem::yChanged, this, recompute)
+                       << connect(moving, &QQuickItem::parentChanged, this, &DevicePixelSnap::watch);
         }
-        for (QQuickItem *ancestor = m_item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-            m_watching << connect(ancestor, &QQuickItem::xChanged, this, recompute)
-                       << connect(ancestor, &QQuickItem::yChanged, this, recompute)
-                       << connect(ancestor, &QQuickItem::parentChanged, this, &DevicePixelSnap::watch);
-        }
-        // A window moved to a screen of another ratio.
         if (QQuickWindow *window = m_item->window())
             m_watching << connect(window, &QWindow::screenChanged, this, recompute);
     }
@@ -46,13 +47,12 @@ void DevicePixelSnap::watch()
 
 void DevicePixelSnap::update()
 {
-    QPointF position;
-    if (QQuickItem *parent = m_item ? m_item->parentItem() : nullptr) {
+    QPointF position = m_point;
+    if (m_item) {
         const qreal ratio = m_item->window() ? m_item->window()->effectiveDevicePixelRatio()
                                              : qApp->devicePixelRatio();
-        const QPointF centred((parent->width() - m_item->width()) / 2, (parent->height() - m_item->height()) / 2);
-        const QPointF device = parent->mapToScene(centred) * ratio;
-        position = parent->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / ratio);
+        const QPointF device = m_item->mapToScene(m_point) * ratio;
+        position = m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / ratio);
     }
     if (position == m_position)
         return;

@@ -9,20 +9,23 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// Where a picture goes so that it is drawn pixel for pixel: centred in its parent item, its
-// top-left corner moved to the nearest whole device pixel of the window. A picture decoded at
-// the device size it is drawn and placed here reaches the screen without being scaled again;
-// the layouts around it (shares of a fractional width, a scrolled panel) would otherwise put it
-// across a sub-pixel offset, which blurs it as much as a second resize. The position follows
-// every move of the picture's ancestors and the window's device pixel ratio.
+// A point of an item moved to the nearest whole device pixel of its window: where a picture's
+// corner goes so that it is drawn pixel for pixel, or where an edge goes that a picture is cut
+// at. A picture decoded at the device size it is drawn and placed there reaches the screen
+// without being scaled again; the layouts around it (shares of a fractional width, a scrolled
+// panel) would otherwise put it across a sub-pixel offset, which blurs it as much as a second
+// resize. The position follows every move of the item and its ancestors, and the window's
+// device pixel ratio.
 class DevicePixelSnap : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
-    // The picture to place; its size is taken as it is.
+    // The item whose coordinates `point` and `position` are in.
     Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
-    // Where to put the picture, in its parent's coordinates.
+    // The point to move, where the layout puts it.
+    Q_PROPERTY(QPointF point READ point WRITE setPoint NOTIFY pointChanged FINAL)
+    // The point on the nearest whole device pixel.
     Q_PROPERTY(QPointF position READ position NOTIFY positionChanged FINAL)
 
 public:
@@ -30,10 +33,13 @@ public:
 
     QQuickItem *item() const { return m_item; }
     void setItem(QQuickItem *item);
+    QPointF point() const { return m_point; }
+    void setPoint(QPointF point);
     QPointF position() const { return m_position; }
 
 Q_SIGNALS:
     void itemChanged();
+    void pointChanged();
     void positionChanged();
 
 private:
@@ -41,6 +47,7 @@ private:
     void update();
 
     QPointer<QQuickItem> m_item;
+    QPointF m_point;
     QPointF m_position;
     QList<QMetaObject::Connection> m_watching;
 };

@@ -11,14 +11,27 @@ ShadowedBox {
     height: 170
     color: Theme.highlightGrey
 
-    // Two shares of eleven: the picture, stretched to fill its share. It is decoded in device
-    // pixels at the share's size and a pixel more each way, which fractional edges may cut into,
-    // and drawn at the size it was decoded, centred on whole device pixels; the share clips it.
-    // So it is resampled only once and meets the terms without a seam.
+    // Two shares of eleven: the picture, stretched to fill its share. The share's edges lie on
+    // whole device pixels, and the picture, decoded in device pixels at the share's size and a
+    // pixel more each way, is drawn at the size it was decoded, centred on whole device pixels
+    // and clipped by the share: it is resampled only once and meets the terms without a seam.
+    DevicePixelSnap {
+        id: shareStart
+        item: box
+        point: Qt.point(0, 0)
+    }
+    DevicePixelSnap {
+        id: shareEnd
+        item: box
+        point: Qt.point(box.width * 2 / 11, box.height)
+    }
+
     Item {
         id: share
-        width: box.width * 2 / 11
-        height: box.height
+        x: shareStart.position.x
+        y: shareStart.position.y
+        width: shareEnd.position.x - x
+        height: shareEnd.position.y - y
         clip: true
 
         Image {
@@ -28,18 +41,19 @@ ShadowedBox {
             y: picturePlace.position.y
             source: "image://pictures/assets/img/header.png?stretch"
             sourceSize.width: Math.ceil(share.width) + 1
-            sourceSize.height: share.height + 1
+            sourceSize.height: Math.ceil(share.height) + 1
             Accessible.ignored: true
+        }
 
-            DevicePixelSnap {
-                id: picturePlace
-                item: picture
-            }
+        DevicePixelSnap {
+            id: picturePlace
+            item: share
+            point: Qt.point((share.width - picture.width) / 2, (share.height - picture.height) / 2)
         }
     }
 
     Column {
-        x: share.width
+        x: share.x + share.width
         width: box.width - x
 
         HeadingStrip {

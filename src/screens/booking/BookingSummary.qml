@@ -33,11 +33,13 @@ Item {
             sourceSize.width: Math.floor(thumbnailBox.width)
             sourceSize.height: thumbnailBox.height
             Accessible.ignored: true
+        }
 
-            DevicePixelSnap {
-                id: thumbnailPlace
-                item: thumbnail
-            }
+        // Centred in the share, on whole device pixels.
+        DevicePixelSnap {
+            id: thumbnailPlace
+            item: thumbnailBox
+            point: Qt.point((thumbnailBox.width - thumbnail.width) / 2, (thumbnailBox.height - thumbnail.height) / 2)
         }
     }
 

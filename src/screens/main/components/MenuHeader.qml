@@ -17,6 +17,7 @@ Item {
         y: 16 + (header.areaHeight - 16 - 8 - height) / 2
 
         Rectangle {
+            id: badge
             anchors.horizontalCenter: parent.horizontalCenter
             width: 70
             height: 70
@@ -34,11 +35,11 @@ Item {
                 sourceSize.width: 50
                 sourceSize.height: 50
                 Accessible.ignored: true
-
-                DevicePixelSnap {
-                    id: logoPlace
-                    item: logo
-                }
+            }
+            DevicePixelSnap {
+                id: logoPlace
+                item: badge
+                point: Qt.point((badge.width - logo.width) / 2, (badge.height - logo.height) / 2)
             }
         }
         AppText {
