@@ -264,6 +264,16 @@ private Q_SLOTS:
                               QPoint(qRound(edges.right() * m_ratio) - 1, qRound(edges.bottom() * m_ratio) - 1));
             }
 
+            // The apartment's terms begin at the device pixel where its picture ends, with no
+            // column of the box's grey between them.
+            if (picture == u"apartmentPicture") {
+                auto *title = fixture.find(u"apartmentTitle"_s);
+                const int edge = qRound(title->mapToScene({0, 0}).x() * m_ratio);
+                QCOMPARE(edge, seen.right() + 1);
+                for (int y = seen.top(); y <= seen.bottom(); ++y)
+                    QVERIFY2(frame.pixelColor(edge - 1, y) != Theme::highlightGrey(), qPrintable(u"at %1"_s.arg(y)));
+            }
+
             const QImage stored = QImageReader(u":"_s + source, "png").read();
             QVERIFY(!stored.isNull());
             const QImage resized = Resampling::lanczos(stored, drawn.size()).copy(seen.translated(-drawn.topLeft()));

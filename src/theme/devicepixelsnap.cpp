@@ -47,12 +47,16 @@ void DevicePixelSnap::watch()
 
 void DevicePixelSnap::update()
 {
+    const qreal ratio = m_item && m_item->window() ? m_item->window()->effectiveDevicePixelRatio()
+                                                   : qApp->devicePixelRatio();
     QPointF position = m_point;
     if (m_item) {
-        const qreal ratio = m_item->window() ? m_item->window()->effectiveDevicePixelRatio()
-                                             : qApp->devicePixelRatio();
         const QPointF device = m_item->mapToScene(m_point) * ratio;
         position = m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / ratio);
+    }
+    if (ratio != m_ratio) {
+        m_ratio = ratio;
+        Q_EMIT ratioChanged();
     }
     if (position == m_position)
         return;

@@ -27,6 +27,8 @@ class DevicePixelSnap : public QObject
     Q_PROPERTY(QPointF point READ point WRITE setPoint NOTIFY pointChanged FINAL)
     // The point on the nearest whole device pixel.
     Q_PROPERTY(QPointF position READ position NOTIFY positionChanged FINAL)
+    // Device pixels to a logical pixel in the item's window.
+    Q_PROPERTY(qreal ratio READ ratio NOTIFY ratioChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -36,11 +38,13 @@ public:
     QPointF point() const { return m_point; }
     void setPoint(QPointF point);
     QPointF position() const { return m_position; }
+    qreal ratio() const { return m_ratio; }
 
 Q_SIGNALS:
     void itemChanged();
     void pointChanged();
     void positionChanged();
+    void ratioChanged();
 
 private:
     void watch();
@@ -49,5 +53,6 @@ private:
     QPointer<QQuickItem> m_item;
     QPointF m_point;
     QPointF m_position;
+    qreal m_ratio = 1;
     QList<QMetaObject::Connection> m_watching;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -135,9 +136,19 @@ PictureProvider::PictureProvider()
 
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    // "path?stretch=WxH": stretched to W x H device pixels.
     const qsizetype query = id.indexOf(u'?');
-    const Fill fill = query >= 0 && QStringView(id).sliced(query + 1) == u"stretch" ? Fill::Stretch : Fill::ScaleDown;
-    const QImage image = read(QStringLiteral(":/") + id.left(query), requestedSize, fill);
+    Fill fill = Fill::ScaleDown;
+    QSize asked = requestedSize;
+    if (query >= 0) {
+        static const QRegularExpression stretch(QStringLiteral("^stretch=(\\d+)x(\\d+)$"));
+        const QRegularExpressionMatch match = stretch.match(id.mid(query + 1));
+        if (match.hasMatch()) {
+            fill = Fill::Stretch;
+            asked = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        }
+    }
+    const QImage image = read(QStringLiteral(":/") + id.left(query), asked, fill);
     if (size)
         *size = image.size();
     return image;

@@ -9,9 +9,10 @@
 // Serves the desk's bundled pictures (PNG files under qrc:/), decoded at the size a view draws
 // them rather than at the size they are stored: a view asks for that size with the image's
 // sourceSize, and the picture is scaled down to it, keeping its proportions, never enlarged. A
-// picture that fills a region of any shape asks for the region with "?stretch" after its path,
-// and is decoded at exactly that size. Either way it is resampled once, here, and a view that
-// draws it at its decoded size (see DevicePixelSnap) shows it pixel for pixel.
+// picture that fills a region of any shape names the region's size in device pixels after its
+// path, "?stretch=WxH", and is decoded at exactly that size. Either way it is resampled once,
+// here, and a view that draws it at its decoded size on whole device pixels (see
+// DevicePixelSnap) shows it pixel for pixel.
 // The pictures are read with the PNG reader built into Qt: a picture loaded by file URL would
 // first have every installed image-format plugin loaded and kept for the rest of the run.
 //

@@ -11,10 +11,9 @@ ShadowedBox {
     height: 170
     color: Theme.highlightGrey
 
-    // Two shares of eleven: the picture, stretched to fill its share. The share's edges lie on
-    // whole device pixels, and the picture, decoded in device pixels at the share's size and a
-    // pixel more each way, is drawn at the size it was decoded, centred on whole device pixels
-    // and clipped by the share: it is resampled only once and meets the terms without a seam.
+    // Two shares of eleven: the picture, stretched to fill its share. The share's corners lie on
+    // whole device pixels, and the picture is decoded at exactly the share's size in device
+    // pixels: it is resampled only once, and meets the terms without a seam.
     DevicePixelSnap {
         id: shareStart
         item: box
@@ -26,34 +25,22 @@ ShadowedBox {
         point: Qt.point(box.width * 2 / 11, box.height)
     }
 
-    Item {
-        id: share
+    Image {
+        id: picture
+        objectName: "apartmentPicture"
         x: shareStart.position.x
         y: shareStart.position.y
         width: shareEnd.position.x - x
         height: shareEnd.position.y - y
-        clip: true
-
-        Image {
-            id: picture
-            objectName: "apartmentPicture"
-            x: picturePlace.position.x
-            y: picturePlace.position.y
-            source: "image://pictures/assets/img/header.png?stretch"
-            sourceSize.width: Math.ceil(share.width) + 1
-            sourceSize.height: Math.ceil(share.height) + 1
-            Accessible.ignored: true
-        }
-
-        DevicePixelSnap {
-            id: picturePlace
-            item: share
-            point: Qt.point((share.width - picture.width) / 2, (share.height - picture.height) / 2)
-        }
+        source: width > 0 && height > 0
+                ? "image://pictures/assets/img/header.png?stretch=%1x%2".arg(Math.round(width * shareEnd.ratio))
+                                                                        .arg(Math.round(height * shareEnd.ratio))
+                : ""
+        Accessible.ignored: true
     }
 
     Column {
-        x: share.x + share.width
+        x: picture.x + picture.width
         width: box.width - x
 
         HeadingStrip {
