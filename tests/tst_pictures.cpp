@@ -159,6 +159,30 @@ private Q_SLOTS:
         QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
     }
 
+    // What a view asks for in the image's URL: a picture stretched to a size in device pixels;
+    // anything else after the path leaves it scaled down to the size the view asks for.
+    void requestImage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("given");
+        QTest::addRow("scaled down") << u"assets/img/header.png"_s << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("stretched") << u"assets/img/header.png?stretch=112x171"_s << QSize() << QSize(112, 171);
+        QTest::addRow("stretched, the view's size aside") << u"assets/img/header.png?stretch=40x300"_s << QSize(0, 170) << QSize(40, 300);
+        QTest::addRow("an unknown query") << u"assets/img/header.png?stretch=wide"_s << QSize(0, 170) << QSize(255, 170);
+    }
+
+    void requestImage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        PictureProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, requested);
+        QTEST(image.size(), "given");
+        QTEST(size, "given");
+    }
+
     // A picture that is missing or cut short gives no image and says which file on the console.
     void readBroken_data()
     {
@@ -183,6 +207,13 @@ private Q_SLOTS:
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message + u".*"_s + QRegularExpression::escape(path)));
         QVERIFY(PictureProvider::read(path, {0, 170}).isNull());
+    }
+
+    // A stretch too large to hold gives no image and a console message, not a crash.
+    void readTooLarge()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture too large.*header.png"_s));
+        QVERIFY(PictureProvider::read(u":/assets/img/header.png"_s, {100'000, 100'000}, PictureProvider::Fill::Stretch).isNull());
     }
 
     // The window icon lists every drawn size, for the window systems that take them all, and

@@ -71,6 +71,9 @@ Kernel kernel(int from, int to)
 // `image` (32 bits a pixel, premultiplied where it has alpha) resized to `size` in one pass.
 QImage resized(const QImage &image, QSize size)
 {
+    QImage result(size, image.format());
+    if (result.isNull()) // too large to hold
+        return result;
     const int width = size.width();
     const int height = size.height();
     const Kernel across = kernel(image.width(), width);
@@ -104,7 +107,6 @@ QImage resized(const QImage &image, QSize size)
     };
 
     // Then down each column, rounded back into bytes that stay premultiplied.
-    QImage result(size, image.format());
     std::vector<const float *> reached(ring);
     const auto byte = [](float v, int top) { return std::clamp(int(std::lround(v)), 0, top); };
     for (int y = 0; y < height; ++y) {
@@ -200,5 +202,7 @@ QImage PictureProvider::read(const QString &path, QSize requested, Fill fill)
     const QSize decoded = decodedSize(natural, requested, fill);
     if (decoded != natural)
         image = resized(image, decoded);
+    if (image.isNull())
+        qCWarning(lcPictures).noquote() << "picture too large to decode at" << decoded << ":" << path;
     return image;
 }
