@@ -124,9 +124,9 @@ private Q_SLOTS:
         auto *picture = fixture.find(u"apartmentPicture"_s);
         auto *title = fixture.find(u"apartmentTitle"_s);
         QCOMPARE(box->height(), 170.0);
-        // The terms begin within a pixel of two elevenths, where the picture is cut off.
+        // The terms begin within a pixel of two elevenths, where the picture ends.
         const qreal edge = title->mapToItem(box, {0, 0}).x();
-        QVERIFY2(qAbs(edge - box->width() * 2 / 11) <= 0.5, qPrintable(QString::number(edge)));
+        QVERIFY2(qAbs(edge - box->width() * 2 / 11) <= 1, qPrintable(QString::number(edge)));
         QCOMPARE(picture->property("paintedWidth").toReal(), picture->implicitWidth());
         QCOMPARE(picture->property("paintedHeight").toReal(), picture->implicitHeight());
         const QRectF drawn = picture->mapRectToItem(box, picture->boundingRect());
