@@ -124,6 +124,8 @@ def measure(args, app, reference):
     samples = collections.defaultdict(list)
     backends = {}
     qt_version = ""
+    if args.paste_only:
+        platforms = []
     for platform in platforms:
         app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)]
         ref_cmd = [reference, "--taps", str(args.taps)]
@@ -144,15 +146,17 @@ def measure(args, app, reference):
 
     # The soaks count only their own figures: their start-up is no alternating run.
     if not args.no_soak:
-        for scenario, prefix in (("soak", "soak_"), ("paste", "paste_")):
-            results, _, _, _ = run_probe([app, "--delay", str(args.delay), "--scenario", scenario],
-                                         offscreen_env, timeout=900)
+        scenarios = (("paste", "paste_"),) if args.paste_only else (("soak", "soak_"), ("paste", "paste_"))
+        for scenario, prefix in scenarios:
+            results, _, infos, _ = run_probe([app, "--delay", str(args.delay), "--scenario", scenario],
+                                             offscreen_env, timeout=900)
+            qt_version = infos.get("qt_version", qt_version)
             for key, value in results.items():
                 if key.startswith(prefix):
                     runs["offscreen", "app", key].append(value)
             print(f"bench: {scenario} done", file=sys.stderr)
 
-    if args.callgrind and shutil.which("valgrind"):
+    if args.callgrind and shutil.which("valgrind") and not args.paste_only:
         for subject, command in (("reference", [reference]), ("app", [app])):
             for _ in range(2):
                 _, _, _, stderr = run_probe(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
@@ -334,6 +338,7 @@ def main():
     parser.add_argument("--callgrind", action="store_true", help="also count instructions to the first frame")
     parser.add_argument("--no-soak", action="store_true", help="skip the soak runs")
     parser.add_argument("--no-xvfb", action="store_true", help="skip the runs on X11 and on Wayland")
+    parser.add_argument("--paste-only", action="store_true", help="run the paste soak alone")
     parser.add_argument("--csv", default=None, help="where the CSV goes (default: BUILD/bench-results.csv)")
     parser.add_argument("--compare", nargs="+", metavar="CSV",
                         help="print the tables of earlier runs side by side, one group of columns each, "
@@ -372,6 +377,17 @@ def main():
           f"{args.runs} runs of each after one warm-up, {args.taps} taps per run, "
           f"splash delay {args.delay} ms in the app's runs.")
     print(f"CSV: {csv_path}")
+
+    # The paste soak's bound is a promise of the desk, not a figure to watch: a run that breaks it
+    # fails.
+    start = runs["offscreen", "app", "paste_rss_start_kib"]
+    if start:
+        growth = runs["offscreen", "app", "paste_rss_end_kib"][0] - start[0]
+        if growth > PASTE_GROWTH_KIB:
+            raise SystemExit(f"bench: the paste soak grew by {growth:,.0f} KiB, over its bound of 5 MB "
+                             f"({PASTE_GROWTH_KIB:,.0f} KiB)")
+    elif not args.no_soak:
+        raise SystemExit("bench: the paste soak gave no figures")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #include "qmlfixture.h"
 #include "theme/theme.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -26,6 +28,23 @@ class TestBookingScreen : public QObject
         return fixture.find(objectName)->property("text").toString();
     }
     // Clicks a card, then takes the mouse away so no hover highlight tints what we probe.
+    // A key pressed with `modifiers`, and everything it set going done.
+    static void key(QmlFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(fixture.window(), key, modifiers);
+        fixture.settle();
+    }
+
+    // A megabyte of text in one line, as copied from a document.
+    static QString longText()
+    {
+        const QString sentence = u"Please confirm the booking of the apartment for the dates below. "_s;
+        QString text;
+        while (text.size() < 1'000'000)
+            text += sentence;
+        return text.left(1'000'000);
+    }
+
     static void select(QmlFixture &fixture, int index)
     {
         QQuickItem *selected = card(fixture, index);
@@ -234,6 +253,58 @@ private Q_SLOTS:
         auto *send = fixture.find(u"sendButton"_s);
         QCOMPARE(QmlFixture::pixel(frame, send->mapToScene({3, 3})), Theme::accentBlue());
         QCOMPARE(send->mapToScene({send->width(), 0}).x(), field->mapToScene({field->width(), 0}).x() - 8);
+    }
+
+    // Typing in the reply field is undone and redone as before, and so is a whole field pasted
+    // over it.
+    void replyUndo()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *field = fixture.find(u"replyField"_s);
+        fixture.click(field);
+        fixture.typeText(u"Dear guest"_s);
+        key(fixture, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), QString());
+        key(fixture, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->property("text").toString(), u"Dear guest");
+
+        QGuiApplication::clipboard()->setText(longText());
+        key(fixture, Qt::Key_A, Qt::ControlModifier);
+        key(fixture, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->property("length").toInt(), field->property("maximumLength").toInt());
+        key(fixture, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), u"Dear guest");
+    }
+
+    // A megabyte pasted and mostly deleted again leaves the field working where the cursor was:
+    // typing goes on there and is undone as usual. The field keeps no history of that delete, which
+    // would hold every character of the paste for as long as the desk runs.
+    void replyAfterLongPaste()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1280, 720}));
+        auto *field = fixture.find(u"replyField"_s);
+        fixture.click(field);
+        QGuiApplication::clipboard()->setText(longText());
+        key(fixture, Qt::Key_V, Qt::ControlModifier);
+        const QString pasted = field->property("text").toString();
+        const QString kept = pasted.left(5000) + pasted.mid(30000);
+        // Selected back from the 30000th character to the 5000th, as with the mouse, and deleted.
+        QVERIFY(QMetaObject::invokeMethod(field, "select", Q_ARG(int, 30000), Q_ARG(int, 5000)));
+        key(fixture, Qt::Key_Delete);
+        QCOMPARE(field->property("text").toString(), kept);
+
+        key(fixture, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), kept);
+        fixture.typeText(u"Thanks"_s);
+        QCOMPARE(field->property("text").toString(), pasted.left(5000) + u"Thanks"_s + pasted.mid(30000));
+        key(fixture, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString(), kept);
+        key(fixture, Qt::Key_A, Qt::ControlModifier);
+        key(fixture, Qt::Key_Delete);
+        QCOMPARE(field->property("text").toString(), QString());
+        QVERIFY(fixture.find(u"replyHint"_s)->isVisible());
     }
 
     // Thumbnails are scaled down into their share of the card and 38 high, never enlarged, and

@@ -105,20 +105,42 @@ private Q_SLOTS:
         QCOMPARE(value(fixture, u"checkedIn"_s), movingDate);
     }
 
-    // The apartment box is 170 high; its picture fills two elevenths of it, stretched.
+    // The apartment box is 170 high; its picture fills two elevenths of it, stretched, and the
+    // terms begin where it ends, without a seam of the box's grey between them, also where two
+    // elevenths end within a pixel.
+    void apartmentBox_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addRow("1920 x 1080") << QSizeF(1920, 1080);
+        QTest::addRow("1280 x 720, a fractional share") << QSizeF(1280, 720);
+    }
+
     void apartmentBox()
     {
+        QFETCH(QSizeF, window);
         QmlFixture fixture;
-        QVERIFY(fixture.showMainScreen({1920, 1080}));
+        QVERIFY(fixture.showMainScreen(window));
         auto *box = fixture.find(u"apartmentBox"_s);
         auto *picture = fixture.find(u"apartmentPicture"_s);
+        auto *title = fixture.find(u"apartmentTitle"_s);
         QCOMPARE(box->height(), 170.0);
-        QCOMPARE(picture->height(), 170.0);
-        QCOMPARE(picture->width(), box->width() * 2 / 11);
-        QCOMPARE(picture->property("paintedHeight").toReal(), 170.0);
-        QCOMPARE(picture->property("paintedWidth").toReal(), box->width() * 2 / 11);
-        // Decoded at the box's height, not at its stored 600 x 400.
-        QCOMPARE(picture->implicitHeight(), 170.0);
+        // The terms begin within a pixel of two elevenths, where the picture ends.
+        const qreal edge = title->mapToItem(box, {0, 0}).x();
+        QVERIFY2(qAbs(edge - box->width() * 2 / 11) <= 1, qPrintable(QString::number(edge)));
+        QCOMPARE(picture->property("paintedWidth").toReal(), picture->implicitWidth());
+        QCOMPARE(picture->property("paintedHeight").toReal(), picture->implicitHeight());
+        const QRectF drawn = picture->mapRectToItem(box, picture->boundingRect());
+        QVERIFY2(drawn.left() <= 0.5 && drawn.right() >= edge && drawn.top() <= 0.5 && drawn.bottom() >= 169.5,
+                 qPrintable(u"%1, %2, %3 x %4"_s.arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        // Decoded near the share's size, not at its stored 600 x 400.
+        QVERIFY(drawn.width() < edge + 3 && drawn.height() < 170 + 3);
+        // Beside the terms, down the whole box, the picture shows, not the box's grey.
+        const QImage frame = fixture.grab();
+        const qreal pixel = 1 / frame.devicePixelRatio();
+        for (qreal y = 0.5; y < 170; y += 1) {
+            const QPointF beside = box->mapToScene({edge - pixel / 2, y});
+            QVERIFY2(QmlFixture::pixel(frame, beside) != Theme::highlightGrey(), qPrintable(u"at %1"_s.arg(y)));
+        }
         // The terms fit inside the box.
         auto *deposit = fixture.find(u"securityDeposit"_s);
         QVERIFY(deposit->mapToItem(box, {0, deposit->height()}).y() <= 170);

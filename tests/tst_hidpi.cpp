@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "qmlfixture.h"
+#include "resampling.h"
 #include "theme/theme.h"
 #include "theme/tintedsvgprovider.h"
 
+#include <QImageReader>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QTest>
@@ -196,6 +198,90 @@ private Q_SLOTS:
             for (QQuickItem *icon : icons)
                 QVERIFY2(sharpEdgePixels(frame, icon->mapRectToScene(icon->boundingRect())) > 0,
                          qPrintable(icon->parentItem()->parentItem()->property("title").toString()));
+        }
+    }
+
+    // Every picture is resampled once, from its stored size to the device pixels it covers: what
+    // the window shows of it is as close to a one-pass Lanczos resize of the stored picture (see
+    // support/resampling.h) as a picture drawn pixel for pixel is. One scaled again on the way to
+    // the screen, by a fraction of a pixel or across a sub-pixel offset, or dithered into a
+    // palette, is blurred or speckled well below that.
+    void picturesResampledOnce_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<qreal>("scrolled"); // how far the detail panel is scrolled, as a flick may leave it
+        for (const QSizeF window : {QSizeF(1280, 720), QSizeF(1920, 1080)}) {
+            const QString at = u" at %1 x %2"_s.arg(window.width()).arg(window.height());
+            QTest::addRow("%s", qPrintable(u"thumbnails"_s + at)) << window << u"thumbnail"_s << 0.0;
+            QTest::addRow("%s", qPrintable(u"apartment picture"_s + at)) << window << u"apartmentPicture"_s << 0.0;
+            QTest::addRow("%s", qPrintable(u"logo"_s + at)) << window << u"logo"_s << 0.0;
+        }
+        QTest::addRow("apartment picture in the scrolled panel") << QSizeF(1280, 720) << u"apartmentPicture"_s << 37.3;
+    }
+
+    void picturesResampledOnce()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(QString, picture);
+        QFETCH(qreal, scrolled);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen(window));
+        if (scrolled > 0) {
+            fixture.find(u"detailScroller"_s)->setProperty("contentY", scrolled);
+            fixture.settle();
+        }
+        QList<QQuickItem *> pictures;
+        for (QObject *object : fixture.findAllInWindow(picture))
+            pictures.append(qobject_cast<QQuickItem *>(object));
+        QVERIFY(!pictures.isEmpty());
+        const QImage frame = fixture.grab();
+        // What shows through the transparent parts of a picture: the frame without it.
+        for (QQuickItem *image : std::as_const(pictures))
+            image->setVisible(false);
+        const QImage behind = fixture.grab();
+
+        for (QQuickItem *image : std::as_const(pictures)) {
+            QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+            const QString source = image->property("source").toUrl().path();
+            // Where the picture is painted, centred in its item, in device pixels.
+            const QSizeF painted(image->property("paintedWidth").toReal(), image->property("paintedHeight").toReal());
+            const QRectF logical = image->mapRectToScene(
+                QRectF(QPointF((image->width() - painted.width()) / 2, (image->height() - painted.height()) / 2), painted));
+            const QRectF device(logical.topLeft() * m_ratio, logical.size() * m_ratio);
+            const QRect drawn(QPoint(qRound(device.left()), qRound(device.top())),
+                              QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
+            QVERIFY2(QRectF(drawn) == device,
+                     qPrintable(u"%1 is drawn across device pixels %2, %3, %4 x %5"_s.arg(source)
+                                    .arg(device.x()).arg(device.y()).arg(device.width()).arg(device.height())));
+
+            // What is seen of it: a picture that overfills a clipping box is cut at the box's
+            // edges, which cover the device pixels whose centres they hold.
+            QRect seen = drawn;
+            if (QQuickItem *box = image->parentItem(); box->clip()) {
+                const QRectF edges = box->mapRectToScene(box->boundingRect());
+                seen &= QRect(QPoint(qRound(edges.left() * m_ratio), qRound(edges.top() * m_ratio)),
+                              QPoint(qRound(edges.right() * m_ratio) - 1, qRound(edges.bottom() * m_ratio) - 1));
+            }
+
+            // The apartment's terms begin at the device pixel where its picture ends, with no
+            // column of the box's grey between them.
+            if (picture == u"apartmentPicture") {
+                auto *title = fixture.find(u"apartmentTitle"_s);
+                const int edge = qRound(title->mapToScene({0, 0}).x() * m_ratio);
+                QCOMPARE(edge, seen.right() + 1);
+                for (int y = seen.top(); y <= seen.bottom(); ++y)
+                    QVERIFY2(frame.pixelColor(edge - 1, y) != Theme::highlightGrey(), qPrintable(u"at %1"_s.arg(y)));
+            }
+
+            const QImage stored = QImageReader(u":"_s + source, "png").read();
+            QVERIFY(!stored.isNull());
+            const QImage resized = Resampling::lanczos(stored, drawn.size()).copy(seen.translated(-drawn.topLeft()));
+            const QImage reference = Resampling::over(resized, behind.copy(seen));
+            const Resampling::Difference difference = Resampling::compare(frame.copy(seen), reference);
+            QVERIFY2(difference.psnr >= 33,
+                     qPrintable(u"%1 drawn at %2 x %3: %4 dB, mean error %5"_s.arg(source).arg(drawn.width())
+                                    .arg(drawn.height()).arg(difference.psnr, 0, 'f', 1).arg(difference.meanError, 0, 'f', 1)));
         }
     }
 

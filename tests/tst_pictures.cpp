@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/bundlediconengine.h"
 #include "qmlfixture.h"
+#include "resampling.h"
 #include "theme/pictureprovider.h"
 #include "theme/tintedsvgprovider.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PictureProvider::Fill)
 
 // The desk's pictures and its window icon, decoded at the size they are drawn and read without
 // the installed image-format plugins.
@@ -96,49 +99,88 @@ private Q_SLOTS:
 
     void decodedSize_data()
     {
+        using Fill = PictureProvider::Fill;
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<QSize>("requested");
+        QTest::addColumn<Fill>("fill");
         QTest::addColumn<QSize>("decoded");
-        QTest::addRow("nothing asked") << QSize(600, 400) << QSize(-1, -1) << QSize(600, 400);
-        QTest::addRow("height asked") << QSize(600, 400) << QSize(0, 170) << QSize(255, 170);
-        QTest::addRow("width asked") << QSize(600, 400) << QSize(110, 0) << QSize(110, 73);
-        QTest::addRow("box, width binds") << QSize(160, 120) << QSize(41, 38) << QSize(41, 31);
-        QTest::addRow("box, height binds") << QSize(160, 120) << QSize(63, 38) << QSize(51, 38);
-        QTest::addRow("larger than the picture") << QSize(100, 100) << QSize(200, 150) << QSize(100, 100);
-        QTest::addRow("one side larger") << QSize(100, 100) << QSize(200, 50) << QSize(50, 50);
-        QTest::addRow("tiny, never zero") << QSize(600, 400) << QSize(1, 1) << QSize(1, 1);
-        QTest::addRow("no picture") << QSize(0, 0) << QSize(50, 50) << QSize(0, 0);
+        QTest::addRow("nothing asked") << QSize(600, 400) << QSize(-1, -1) << Fill::ScaleDown << QSize(600, 400);
+        QTest::addRow("height asked") << QSize(600, 400) << QSize(0, 170) << Fill::ScaleDown << QSize(255, 170);
+        QTest::addRow("width asked") << QSize(600, 400) << QSize(110, 0) << Fill::ScaleDown << QSize(110, 73);
+        QTest::addRow("box, width binds") << QSize(160, 120) << QSize(41, 38) << Fill::ScaleDown << QSize(41, 31);
+        QTest::addRow("box, height binds") << QSize(160, 120) << QSize(63, 38) << Fill::ScaleDown << QSize(51, 38);
+        QTest::addRow("larger than the picture") << QSize(100, 100) << QSize(200, 150) << Fill::ScaleDown << QSize(100, 100);
+        QTest::addRow("one side larger") << QSize(100, 100) << QSize(200, 50) << Fill::ScaleDown << QSize(50, 50);
+        QTest::addRow("tiny, never zero") << QSize(600, 400) << QSize(1, 1) << Fill::ScaleDown << QSize(1, 1);
+        QTest::addRow("no picture") << QSize(0, 0) << QSize(50, 50) << Fill::ScaleDown << QSize(0, 0);
+        QTest::addRow("stretched to a region") << QSize(600, 400) << QSize(112, 171) << Fill::Stretch << QSize(112, 171);
+        QTest::addRow("stretched beyond the picture") << QSize(600, 400) << QSize(700, 800) << Fill::Stretch << QSize(700, 800);
+        QTest::addRow("stretched, one side asked") << QSize(600, 400) << QSize(0, 170) << Fill::Stretch << QSize(255, 170);
+        QTest::addRow("stretched, nothing asked") << QSize(600, 400) << QSize(-1, -1) << Fill::Stretch << QSize(600, 400);
     }
 
     void decodedSize()
     {
         QFETCH(QSize, natural);
         QFETCH(QSize, requested);
-        QTEST(PictureProvider::decodedSize(natural, requested), "decoded");
+        QFETCH(PictureProvider::Fill, fill);
+        QTEST(PictureProvider::decodedSize(natural, requested, fill), "decoded");
     }
 
-    // A picture asked for smaller is the stored one smoothly scaled down, opaque where it is.
+    // A picture asked for at another size is the stored one resized in one pass with the Lanczos
+    // filter, in full colour (a picture stored with a palette is not dithered back into it), opaque
+    // where it is.
     void readScaled_data()
     {
+        using Fill = PictureProvider::Fill;
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("requested");
-        QTest::addRow("apartment picture") << u":/assets/img/header.png"_s << QSize(0, 170);
-        QTest::addRow("thumbnail") << u":/assets/img/up3.png"_s << QSize(41, 38);
-        QTest::addRow("logo, with transparency") << u":/assets/img/logo.png"_s << QSize(50, 50);
-        QTest::addRow("splash picture, as stored") << u":/assets/img/bg.png"_s << QSize();
+        QTest::addColumn<Fill>("fill");
+        QTest::addRow("apartment picture") << u":/assets/img/header.png"_s << QSize(0, 170) << Fill::ScaleDown;
+        QTest::addRow("apartment picture, stretched") << u":/assets/img/header.png"_s << QSize(112, 171) << Fill::Stretch;
+        QTest::addRow("thumbnail") << u":/assets/img/up3.png"_s << QSize(41, 38) << Fill::ScaleDown;
+        QTest::addRow("thumbnail with a palette of 243 colours") << u":/assets/img/up2.png"_s << QSize(76, 57) << Fill::ScaleDown;
+        QTest::addRow("logo, with transparency") << u":/assets/img/logo.png"_s << QSize(50, 50) << Fill::ScaleDown;
+        QTest::addRow("splash picture, as stored") << u":/assets/img/bg.png"_s << QSize() << Fill::ScaleDown;
     }
 
     void readScaled()
     {
         QFETCH(QString, path);
         QFETCH(QSize, requested);
+        QFETCH(PictureProvider::Fill, fill);
         const QImage original = stored(path);
-        const QImage picture = PictureProvider::read(path, requested);
-        const QSize expected = PictureProvider::decodedSize(original.size(), requested);
+        const QImage picture = PictureProvider::read(path, requested, fill);
+        const QSize expected = PictureProvider::decodedSize(original.size(), requested, fill);
         QCOMPARE(picture.size(), expected);
         QCOMPARE(picture.hasAlphaChannel(), original.hasAlphaChannel());
-        const int difference = largestDifference(picture, original.scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QImage reference = expected == original.size() ? original : Resampling::lanczos(original, expected);
+        const int difference = largestDifference(picture, reference);
         QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
+    }
+
+    // What a view asks for in the image's URL: a picture stretched to a size in device pixels;
+    // anything else after the path leaves it scaled down to the size the view asks for.
+    void requestImage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("given");
+        QTest::addRow("scaled down") << u"assets/img/header.png"_s << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("stretched") << u"assets/img/header.png?stretch=112x171"_s << QSize() << QSize(112, 171);
+        QTest::addRow("stretched, the view's size aside") << u"assets/img/header.png?stretch=40x300"_s << QSize(0, 170) << QSize(40, 300);
+        QTest::addRow("an unknown query") << u"assets/img/header.png?stretch=wide"_s << QSize(0, 170) << QSize(255, 170);
+    }
+
+    void requestImage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        PictureProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, requested);
+        QTEST(image.size(), "given");
+        QTEST(size, "given");
     }
 
     // A picture that is missing or cut short gives no image and says which file on the console.
@@ -165,6 +207,13 @@ private Q_SLOTS:
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message + u".*"_s + QRegularExpression::escape(path)));
         QVERIFY(PictureProvider::read(path, {0, 170}).isNull());
+    }
+
+    // A stretch too large to hold gives no image and a console message, not a crash.
+    void readTooLarge()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture too large.*header.png"_s));
+        QVERIFY(PictureProvider::read(u":/assets/img/header.png"_s, {100'000, 100'000}, PictureProvider::Fill::Stretch).isNull());
     }
 
     // The window icon lists every drawn size, for the window systems that take them all, and

@@ -8,7 +8,11 @@
 
 // Serves the desk's bundled pictures (PNG files under qrc:/), decoded at the size a view draws
 // them rather than at the size they are stored: a view asks for that size with the image's
-// sourceSize, and the picture is scaled down to it, keeping its proportions, never enlarged.
+// sourceSize, and the picture is scaled down to it, keeping its proportions, never enlarged. A
+// picture that fills a region of any shape names the region's size in device pixels after its
+// path, "?stretch=WxH", and is decoded at exactly that size. Either way it is resampled once,
+// here, and a view that draws it at its decoded size on whole device pixels (see
+// DevicePixelSnap) shows it pixel for pixel.
 // The pictures are read with the PNG reader built into Qt: a picture loaded by file URL would
 // first have every installed image-format plugin loaded and kept for the rest of the run.
 //
@@ -27,12 +31,19 @@ public:
     // The image URL of the picture at `assetPath`, e.g. "assets/img/up1.png".
     static QUrl url(const QString &assetPath);
 
+    // How a picture takes the size a view asks for.
+    enum class Fill {
+        ScaleDown, // kept in proportion, fitted inside, never enlarged
+        Stretch, // exactly the size asked for, when both sides are asked
+    };
+
     // The size a picture of `natural` size is decoded at when a view asks for `requested`
-    // (either side 0 or less: not asked): scaled uniformly so that it fits each side asked for,
-    // never enlarged; the natural size when nothing smaller is asked for.
-    static QSize decodedSize(QSize natural, QSize requested);
+    // (either side 0 or less: not asked). Scaled down: uniformly, so that it fits each side asked
+    // for, never enlarged; the natural size when nothing smaller is asked for. Stretched: the
+    // size asked for, or as scaled down when a side is not asked.
+    static QSize decodedSize(QSize natural, QSize requested, Fill fill = Fill::ScaleDown);
 
     // Reads the PNG picture at `path` at decodedSize() for `requested`; a null image, with a
     // console message, for a file that is missing or not a picture.
-    static QImage read(const QString &path, QSize requested);
+    static QImage read(const QString &path, QSize requested, Fill fill = Fill::ScaleDown);
 };

@@ -117,7 +117,14 @@ Pixels::Indicator Pixels::indicator(const QImage &before, const QImage &after, c
 class QmlFixture::UrlRedirector : public QQmlAbstractUrlInterceptor
 {
 public:
-    QUrl intercept(const QUrl &url, DataType) override { return redirects.value(url, url); }
+    // A picture's query (how it fills its box) goes along to where it is redirected.
+    QUrl intercept(const QUrl &url, DataType) override
+    {
+        QUrl redirected = redirects.value(url.adjusted(QUrl::RemoveQuery), url);
+        if (redirected != url)
+            redirected.setQuery(url.query());
+        return redirected;
+    }
     QHash<QUrl, QUrl> redirects;
 };
 

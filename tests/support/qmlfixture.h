@@ -117,8 +117,9 @@ public:
     // nothing has been drawn yet.
     QQuickWindow *startApp(QSize size);
 
-    // From now on, every URL the engine resolves to `from` resolves to `to` instead; lets a test
-    // take a picture away without touching the desk's code.
+    // From now on, every URL the engine resolves to `from` (with any query) resolves to `to`
+    // instead (with the same query); lets a test take a picture away without touching the desk's
+    // code.
     void redirectUrl(const QUrl &from, const QUrl &to);
 
     QQuickWindow *window() const;

@@ -11,21 +11,37 @@ ShadowedBox {
     height: 170
     color: Theme.highlightGrey
 
-    // Two shares of eleven: the picture, stretched to fill its share; decoded at the box's height.
+    // Two shares of eleven: the picture, stretched to fill its share. The share is whole device
+    // pixels from a corner on a whole device pixel, and the picture is decoded at exactly that
+    // size: it is resampled only once, meets the terms without a seam, and is decoded again
+    // only when the share's size changes, not when it moves.
+    DevicePixelSnap {
+        id: shareStart
+        item: box
+        point: Qt.point(0, 0)
+    }
+
+    // The share's size in whole device pixels.
+    readonly property size shareInDevicePixels: Qt.size(Math.round(width * 2 / 11 * shareStart.ratio),
+                                                        Math.round(height * shareStart.ratio))
+
     Image {
         id: picture
         objectName: "apartmentPicture"
-        width: box.width * 2 / 11
-        height: box.height
-        source: "image://pictures/assets/img/header.png"
-        sourceSize.height: height
-        fillMode: Image.Stretch
+        x: shareStart.position.x
+        y: shareStart.position.y
+        width: box.shareInDevicePixels.width / shareStart.ratio
+        height: box.shareInDevicePixels.height / shareStart.ratio
+        source: box.shareInDevicePixels.width > 0 && box.shareInDevicePixels.height > 0
+                ? "image://pictures/assets/img/header.png?stretch=%1x%2".arg(box.shareInDevicePixels.width)
+                                                                        .arg(box.shareInDevicePixels.height)
+                : ""
         Accessible.ignored: true
     }
 
     Column {
-        x: picture.width
-        width: box.width - picture.width
+        x: picture.x + picture.width
+        width: box.width - x
 
         HeadingStrip {
             objectName: "apartmentTitle"

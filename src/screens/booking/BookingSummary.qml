@@ -17,22 +17,29 @@ Item {
     implicitHeight: Math.max(thumbnailBox.height, details.implicitHeight)
 
     // The first of nine shares: the thumbnail, scaled down to fit the share and 38 high, never
-    // enlarged, and decoded at the size it is drawn.
+    // enlarged. It is decoded at that size in device pixels and drawn at the size it was decoded,
+    // on whole device pixels, so it is resampled only once.
     Item {
         id: thumbnailBox
         width: parent.width / 9
         height: 38
 
         Image {
+            id: thumbnail
             objectName: "thumbnail"
-            anchors.centerIn: parent
-            width: Math.min(parent.width, implicitWidth)
-            height: Math.min(parent.height, implicitHeight)
+            x: thumbnailPlace.position.x
+            y: thumbnailPlace.position.y
             source: summary.imageSource
-            sourceSize.width: Math.ceil(thumbnailBox.width)
+            sourceSize.width: Math.floor(thumbnailBox.width)
             sourceSize.height: thumbnailBox.height
-            fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
+        }
+
+        // Centred in the share, on whole device pixels.
+        DevicePixelSnap {
+            id: thumbnailPlace
+            item: thumbnailBox
+            point: Qt.point((thumbnailBox.width - thumbnail.width) / 2, (thumbnailBox.height - thumbnail.height) / 2)
         }
     }
 

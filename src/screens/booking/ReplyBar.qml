@@ -41,11 +41,22 @@ Item {
         Accessible.description: placeholderText
         placeholderText: qsTr("Write a reply")
         placeholderTextColor: Theme.transparent
-        onTextEdited: typing.edited(text)
+        onTextEdited: {
+            typing.edited(text)
+            history.edited(text)
+        }
 
         AccessibleTextEdits {
             id: typing
             objectName: "replyTyping"
+            item: field
+            text: field.text
+        }
+
+        // Undo keeps working for ordinary replies, and a long paste taken out again is not
+        // kept in memory.
+        UndoBudget {
+            id: history
             item: field
             text: field.text
         }

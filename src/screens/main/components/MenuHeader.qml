@@ -17,23 +17,29 @@ Item {
         y: 16 + (header.areaHeight - 16 - 8 - height) / 2
 
         Rectangle {
+            id: badge
             anchors.horizontalCenter: parent.horizontalCenter
             width: 70
             height: 70
             radius: 50
             color: Theme.white
 
+            // Scaled down to the badge's 50 × 50, never enlarged; decoded at that size in device
+            // pixels and drawn at the size it was decoded, on whole device pixels.
             Image {
+                id: logo
                 objectName: "logo"
-                anchors.centerIn: parent
-                // Scaled down to the badge's 50 × 50, never enlarged, and decoded at that size.
-                width: Math.min(50, implicitWidth)
-                height: Math.min(50, implicitHeight)
+                x: logoPlace.position.x
+                y: logoPlace.position.y
                 source: "image://pictures/assets/img/logo.png"
                 sourceSize.width: 50
                 sourceSize.height: 50
-                fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
+            }
+            DevicePixelSnap {
+                id: logoPlace
+                item: badge
+                point: Qt.point((badge.width - logo.width) / 2, (badge.height - logo.height) / 2)
             }
         }
         AppText {

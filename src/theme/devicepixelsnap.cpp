@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "theme/devicepixelsnap.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <cmath>
+
+void DevicePixelSnap::setItem(QQuickItem *item)
+{
+    if (m_item == item)
+        return;
+    m_item = item;
+    watch();
+    Q_EMIT itemChanged();
+}
+
+void DevicePixelSnap::setPoint(QPointF point)
+{
+    if (m_point == point)
+        return;
+    m_point = point;
+    update();
+    Q_EMIT pointChanged();
+}
+
+void DevicePixelSnap::watch()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_watching))
+        disconnect(connection);
+    m_watching.clear();
+    if (m_item) {
+        // The place of the item and of every ancestor moves where the point falls on the device's
+        // pixels, and so does the window's ratio.
+        const auto recompute = [this] { update(); };
+        m_watching << connect(m_item, &QQuickItem::windowChanged, this, &DevicePixelSnap::watch);
+        for (QQuickItem *moving = m_item; moving; moving = moving->parentItem()) {
+            m_watching << connect(moving, &QQuickItem::xChanged, this, recompute)
+                       << connect(moving, &QQuickItem::yChanged, this, recompute)
+                       << connect(moving, &QQuickItem::parentChanged, this, &DevicePixelSnap::watch);
+        }
+        if (QQuickWindow *window = m_item->window())
+            m_watching << connect(window, &QWindow::screenChanged, this, recompute);
+    }
+    update();
+}
+
+void DevicePixelSnap::update()
+{
+    const qreal ratio = m_item && m_item->window() ? m_item->window()->effectiveDevicePixelRatio()
+                                                   : qApp->devicePixelRatio();
+    QPointF position = m_point;
+    if (m_item) {
+        const QPointF device = m_item->mapToScene(m_point) * ratio;
+        position = m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / ratio);
+    }
+    if (ratio != m_ratio) {
+        m_ratio = ratio;
+        Q_EMIT ratioChanged();
+    }
+    if (position == m_position)
+        return;
+    m_position = position;
+    Q_EMIT positionChanged();
+}
