@@ -200,7 +200,12 @@ QImage PictureProvider::read(const QString &path, QSize requested, Fill fill)
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     image = std::move(image).convertToFormat(format);
     const QSize decoded = decodedSize(natural, requested, fill);
-    if (decoded != natural)
+    // No picture is drawn larger than a screen: a size beyond what Qt lets any image reading take
+    // is refused before the memory is asked for, which the system might grant and never have.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(decoded.width()) * decoded.height() * 4 > limit)
+        image = QImage();
+    else if (decoded != natural)
         image = resized(image, decoded);
     if (image.isNull())
         qCWarning(lcPictures).noquote() << "picture too large to decode at" << decoded << ":" << path;
