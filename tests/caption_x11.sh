@@ -17,14 +17,10 @@ unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || { echo "the desk exited:"; cat "$work/app.log"; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window captioned exactly 'Toven R'"; xdotool search --name . getwindowname %@ 2>/dev/null || true; exit 1; }
+status=0
+window=$(desk_window "$app_pid") || status=$?
+[ "$status" -ne 1 ] || { echo "the desk exited:"; cat "$work/app.log"; exit 1; }
+[ "$status" -eq 0 ] || { echo "no window captioned exactly 'Toven R'"; xdotool search --name . getwindowname %@ 2>/dev/null || true; exit 1; }
 
 name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
 [ "$name" = '"Toven R"' ] || { echo "caption is $name"; exit 1; }

@@ -30,18 +30,14 @@ unset QT_QPA_PLATFORM
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    status=0; wait "$app_pid" || status=$?
-    cat "$work/xvfb.log"
-    fail "the desk exited with status $status before its window showed"
-  fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the desk's window never showed"
+status=0
+window=$(desk_window "$app_pid") || status=$?
+if [ "$status" -eq 1 ]; then
+  status=0; wait "$app_pid" || status=$?
+  cat "$work/xvfb.log"
+  fail "the desk exited with status $status before its window showed"
+fi
+[ "$status" -eq 0 ] || fail "the desk's window never showed"
 
 # The window manager is told the desk's class (its desktop entry's StartupWMClass) and its icon.
 if command -v xprop >/dev/null; then

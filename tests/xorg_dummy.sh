@@ -27,14 +27,10 @@ mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the desk exited before its window showed"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the desk's window never showed"
+status=0
+window=$(desk_window "$app_pid") || status=$?
+[ "$status" -ne 1 ] || fail "the desk exited before its window showed"
+[ "$status" -eq 0 ] || fail "the desk's window never showed"
 
 # The main screen after the splash: the navy side column, the grey panel, the first booking
 # selected.

@@ -34,6 +34,18 @@ start_x_server() {
   fi
   export DISPLAY=:$number
 }
+# Waits up to 30 s for the desk's window, captioned with the signed-in user's name, and prints its
+# id. Status 1 where the desk (process $1) ended first, 2 where the window never showed.
+desk_window() {
+  local id
+  for _ in $(seq 1 300); do
+    id=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 2
+}
 
 # Whether two colours are the same: the desk draws every flat colour exactly, in both renderers.
 alike() {
