@@ -18,11 +18,6 @@ fi
 # A private folder and an X server of its own; alike: whether two colours look the same.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
 begin_session
-fail() {
-  echo "$*"
-  [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
-  exit 1
-}
 
 start_x_server 2560x1440 || fail "no X server"
 unset QT_QPA_PLATFORM

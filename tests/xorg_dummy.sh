@@ -16,11 +16,6 @@ done
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/x11/session.sh"
 begin_session
-fail() {
-  echo "$*"
-  [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
-  exit 1
-}
 start_xorg "$here/x11/xorg-dummy.conf" || exit 1
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 mkdir -m 700 "$work/runtime"

@@ -21,11 +21,6 @@ done
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/x11/session.sh"
 begin_session
-fail() {
-  echo "$*"
-  [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
-  exit 1
-}
 start_xorg "$config" || exit 1
 monitors=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND

@@ -34,6 +34,14 @@ start_x_server() {
   fi
   export DISPLAY=:$number
 }
+# Ends the test as failed: why, then what the desk printed, which the tests keep in $work/app.log.
+# A test that keeps other logs says so in a fail of its own.
+fail() {
+  echo "$*"
+  [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
+  exit 1
+}
+
 # Waits up to 30 s for the desk's window, captioned with the signed-in user's name, and prints its
 # id. Status 1 where the desk (process $1) ended first, 2 where the window never showed.
 desk_window() {
