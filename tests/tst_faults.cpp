@@ -3,9 +3,9 @@
 #include "expectedmessages.h"
 #include "qmlfixture.h"
 #include "splash/handover.h"
-#include "theme/pictureprovider.h"
+#include "images/pictureprovider.h"
 #include "theme/theme.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include "qmlfixture.h"
 #include "resampling.h"
 #include "theme/theme.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QImageReader>
 #include <QMutex>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/bundlediconengine.h"
+#include "images/bundlediconengine.h"
 #include "qmlfixture.h"
 #include "resampling.h"
-#include "theme/pictureprovider.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/pictureprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QIcon>

@@ -8,7 +8,7 @@
 #include "shownnotices.h"
 #include "steppedanimationclock.h"
 #include "theme/theme.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QAbstractItemModelTester>
 #include <QMutex>

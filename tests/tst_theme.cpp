@@ -2,7 +2,7 @@
 #include "qmlfixture.h"
 #include "theme/materialicons.h"
 #include "theme/theme.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/desk.h"
 
-#include "app/bundlediconengine.h"
+#include "images/bundlediconengine.h"
 #include "app/inputmethodchoice.h"
 #include "app/rendererchoice.h"
 #include "app/windowservice.h"
@@ -9,9 +9,9 @@
 #include "models/signedinuser.h"
 #include "scene/nextframe.h"
 #include "splash/routepreparation.h"
-#include "theme/pictureprovider.h"
+#include "images/pictureprovider.h"
 #include "theme/theme.h"
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "models/bookinglistmodel.h"
 
-#include "theme/pictureprovider.h"
+#include "images/pictureprovider.h"
 #include <QUrl>
 
 

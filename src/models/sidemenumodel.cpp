@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "models/sidemenumodel.h"
 
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <array>
 

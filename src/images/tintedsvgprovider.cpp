@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "theme/tintedsvgprovider.h"
+#include "images/tintedsvgprovider.h"
 
 #include <QFile>
 #include <QLoggingCategory>

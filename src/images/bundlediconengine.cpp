@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/bundlediconengine.h"
+#include "images/bundlediconengine.h"
 
-#include "theme/pictureprovider.h"
+#include "images/pictureprovider.h"
 
 #include <QPainter>
 

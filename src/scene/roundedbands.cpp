@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "theme/roundedbands.h"
+#include "scene/roundedbands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "theme/pictureprovider.h"
+#include "images/pictureprovider.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "theme/devicepixelsnap.h"
+#include "scene/devicepixelsnap.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
