@@ -4,6 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh" build
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target harrowlane-desk
-exec "$root/build/src/harrowlane-desk"
+# The release build as it ships, in a folder of its own (CMakePresets.json).
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release --target harrowlane-desk
+exec "$root/build-release/src/harrowlane-desk"

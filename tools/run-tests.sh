@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets up the machine if needed, builds Harrowlane desk with its tests and runs the whole suite:
-# first as the desk ships, then built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# first as the desk ships, then the display-free tests of the desk built without its X11 and
+# Wayland parts, then the suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Independent tests run side by side; each X or Wayland session has a display of its own.
 #
 #   tools/run-tests.sh [--release-only] [CTEST ARGUMENTS...]
@@ -60,11 +61,19 @@ fi
 # of its own), until they are done.
 if [ "$sanitizers" = true ]; then
   setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
-    >"$root/build/asan-while-testing.log" 2>&1 &
+    >"$root/build-tests/asan-while-testing.log" 2>&1 &
   asan_pid=$!
 fi
 # A few more tests than cores.
 ctest --preset tests --parallel $((cores + 2)) "$@"
+# The desk as it builds where Qt has neither X11 nor Wayland (Windows, macOS): configured without
+# those parts, nothing of them looked for; its library and display-free tests built and run. Left
+# out when ctest's arguments pick tests.
+if [ $# -eq 0 ]; then
+  cmake --preset portable >/dev/null
+  cmake --build --preset portable
+  ctest --preset portable --parallel "$cores"
+fi
 [ "$sanitizers" = true ] || exit 0
 # Then the sanitizer build goes on at the usual priority, from where it has got to.
 kill -TERM -- "-$asan_pid" 2>/dev/null || true

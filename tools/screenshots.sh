@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Renders the README's pictures into docs/ from the real desk: on Xvfb (a real X server, drawn
-# as the desk chooses there) when it is installed, offscreen otherwise. BUILD_DIR picks the build
-# folder.
+# as the desk chooses there) when it is installed, offscreen otherwise. It builds in the release
+# build's folder (build-release/); BUILD_DIR picks another.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+build=${BUILD_DIR:-$root/build-release}
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHARROWLANE_BENCH=ON >/dev/null
+(cd "$root" && cmake --preset release -B "$build" -DHARROWLANE_BENCH=ON >/dev/null)
 cmake --build "$build" --target harrowlane-screenshots
 # A private runtime folder, and on Xvfb an X server of its own on a display it picks itself.
 source "$root/tests/x11/session.sh"

@@ -24,7 +24,7 @@ foreach(size ${HARROWLANE_ICON_SIZES})
 endforeach()
 install(FILES ${dist}/icons/harrowlane-desk.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/Poppins-OFL.txt ${PROJECT_SOURCE_DIR}/assets/fonts/MaterialIcons-LICENSE.txt
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/harrowlane-desk)
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The package's documents as Debian lays them out: a machine-readable copyright file with the
 # licence texts, the changelog and the manual page, both compressed without a time stamp.
@@ -56,7 +56,7 @@ foreach(document ${dist}/changelog ${PROJECT_BINARY_DIR}/dist/harrowlane-desk.1)
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/dist/copyright ${PROJECT_BINARY_DIR}/dist/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/harrowlane-desk)
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_BINARY_DIR}/dist/harrowlane-desk.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package. Its library dependencies are computed from the executable; the QML modules

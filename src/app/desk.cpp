@@ -3,6 +3,7 @@
 
 #include "images/bundlediconengine.h"
 #include "app/inputmethodchoice.h"
+#include "app/logging.h"
 #include "app/rendererchoice.h"
 #include "app/windowservice.h"
 #include "models/bookingdata.h"
@@ -15,13 +16,10 @@
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-
-Q_LOGGING_CATEGORY(lcStartup, "harrowlane.startup")
 
 Desk::Desk()
     : Desk(Options{})

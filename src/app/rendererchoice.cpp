@@ -1,35 +1,17 @@
 // SPDX-License-Identifier: MIT
+// The choice from the facts, pure and table-tested, and its application; the facts are gathered
+// in rendererprobe.cpp.
 #include "app/rendererchoice.h"
 
-#include <QDir>
+#include "app/logging.h"
+
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #include <algorithm>
-#include <memory>
-
-#include <cstdlib>
-
-#if QT_CONFIG(xcb)
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <xcb/dri2.h>
-#include <xcb/dri3.h>
-#include <xcb/xcb.h>
-#endif
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
-
-// Silent unless asked for: QT_LOGGING_RULES=harrowlane.render.info=true shows the choice.
-Q_LOGGING_CATEGORY(lcRender, "harrowlane.render", QtWarningMsg)
 
 namespace RendererChoice {
 
@@ -177,127 +159,6 @@ QString fact(Basis basis, const Facts &facts)
     return {};
 }
 
-#if QT_CONFIG(xcb)
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-bool overNetwork(xcb_connection_t *connection)
-{
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    return getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr *>(&address), &length) == 0
-           && address.ss_family != AF_UNIX;
-}
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-// The device an open file is, and its kernel driver, from sysfs.
-RenderNode deviceOf(int fd)
-{
-    RenderNode device{.usable = true};
-    struct stat status{};
-    if (fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode))
-        return device;
-    const QString sysfs = u"/sys/dev/char/%1:%2"_s.arg(major(status.st_rdev)).arg(minor(status.st_rdev));
-    device.name = QFileInfo(QFile::symLinkTarget(sysfs)).fileName().toLatin1();
-    device.driver = QFileInfo(QFile::symLinkTarget(sysfs + u"/device/driver"_s)).fileName().toLatin1();
-    return device;
-}
-
-// On Qt's own connection: one round trip for the extensions, one more for what DRI3 and DRI2
-// answer, asked together. Every error comes back here rather than to Qt's event handler.
-std::optional<X11Server> askX11Server(xcb_connection_t *connection)
-{
-    X11Server server;
-    server.overNetwork = overNetwork(connection);
-    if (server.overNetwork)
-        return server;
-
-    xcb_prefetch_extension_data(connection, &xcb_dri3_id);
-    xcb_prefetch_extension_data(connection, &xcb_dri2_id);
-    constexpr char nvidia[] = "NV-GLX";
-    const xcb_query_extension_cookie_t nvidiaCookie = xcb_query_extension(connection, sizeof nvidia - 1, nvidia);
-    const xcb_query_extension_reply_t *dri3 = xcb_get_extension_data(connection, &xcb_dri3_id);
-    const xcb_query_extension_reply_t *dri2 = xcb_get_extension_data(connection, &xcb_dri2_id);
-    const Reply<xcb_query_extension_reply_t> nvidiaGlx(xcb_query_extension_reply(connection, nvidiaCookie, nullptr));
-    if (!dri3 || !dri2 || !nvidiaGlx)
-        return std::nullopt;
-    server.nvidiaGlx = nvidiaGlx->present;
-    if (server.nvidiaGlx)
-        return server;
-
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_dri3_open_cookie_t openCookie{};
-    xcb_dri2_connect_cookie_t connectCookie{};
-    if (dri3->present)
-        openCookie = xcb_dri3_open(connection, root, XCB_NONE);
-    if (dri2->present)
-        connectCookie = xcb_dri2_connect(connection, root, XCB_DRI2_DRIVER_TYPE_DRI);
-    if (dri3->present) {
-        xcb_generic_error_t *error = nullptr;
-        // A server that has no device to hand out answers with an error.
-        if (const Reply<xcb_dri3_open_reply_t> opened{xcb_dri3_open_reply(connection, openCookie, &error)}) {
-            const int fd = xcb_dri3_open_reply_fds(connection, opened.get())[0];
-            server.dri3Device = deviceOf(fd);
-            ::close(fd);
-        }
-        std::free(error);
-    }
-    if (dri2->present) {
-        xcb_generic_error_t *error = nullptr;
-        const Reply<xcb_dri2_connect_reply_t> connected{xcb_dri2_connect_reply(connection, connectCookie, &error)};
-        std::free(error);
-        if (!connected)
-            return std::nullopt;
-        server.dri2Driver = QByteArray(xcb_dri2_connect_driver_name(connected.get()),
-                                       xcb_dri2_connect_driver_name_length(connected.get()));
-    }
-    return server;
-}
-#endif
-
-// Where the user names a renderer, in the order Qt Quick reads them; an empty value names none.
-QString usersSetting()
-{
-    for (const QString &argument : QCoreApplication::arguments()) {
-        if (argument.startsWith(u"--device=") && argument.size() > 9)
-            return argument;
-    }
-    for (const char *name : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
-            return u"%1=%2"_s.arg(QLatin1StringView(name), value);
-    }
-    return {};
-}
-
-// The render nodes, their kernel drivers from sysfs, and whether this user may open them. None
-// is opened: opening a node wakes a GPU that sleeps to save power (the second GPU of a laptop).
-QList<RenderNode> renderNodes()
-{
-    QList<RenderNode> nodes;
-#ifdef Q_OS_UNIX
-    const QDir devices(u"/dev/dri"_s, u"renderD*"_s, QDir::Name, QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : devices.entryList()) {
-        RenderNode node;
-        node.name = name.toLatin1();
-        const QString driver = QFile::symLinkTarget(u"/sys/class/drm/%1/device/driver"_s.arg(name));
-        node.driver = QFileInfo(driver).fileName().toLatin1();
-        node.usable = ::access(QFile::encodeName(devices.filePath(name)).constData(), R_OK | W_OK) == 0;
-        nodes.append(node);
-    }
-#endif
-    return nodes;
-}
-
 Choice applyAndLog(const Facts &facts, const QString &cost)
 {
     const Choice choice = decide(facts);
@@ -329,28 +190,6 @@ QString describe(const Choice &choice, const Facts &facts)
     if (choice.renderer == Renderer::Software)
         why = u"%1, so OpenGL would be the software rasteriser %2"_s.arg(why, rasteriserFor(facts));
     return u"%1: %2"_s.arg(label(choice.renderer), why);
-}
-
-Facts probe()
-{
-    Facts facts;
-    facts.platform = QGuiApplication::platformName();
-    facts.usersSetting = usersSetting();
-    // The user's renderer wins; nothing else need be asked.
-    if (!facts.usersSetting.isEmpty())
-        return facts;
-    facts.alwaysSoftware = qgetenv("LIBGL_ALWAYS_SOFTWARE");
-    facts.loaderOverride = qgetenv("MESA_LOADER_DRIVER_OVERRIDE");
-    facts.galliumDriver = qgetenv("GALLIUM_DRIVER");
-#if QT_CONFIG(xcb)
-    if (xcb_connection_t *connection = facts.platform == u"xcb" ? x11Connection() : nullptr)
-        facts.x11 = askX11Server(connection);
-#endif
-    facts.renderNodes = renderNodes();
-#ifdef Q_OS_UNIX
-    facts.paravirtualGpu = ::access("/dev/dxg", F_OK) == 0;
-#endif
-    return facts;
 }
 
 Choice apply(const Facts &facts)

@@ -3,12 +3,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcRender)
 
 // How the desk draws, chosen before its window exists. Where OpenGL would only be a software
 // rasteriser (a virtual machine, a remote desktop, a headless X server), Qt Quick's software scene

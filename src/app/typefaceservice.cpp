@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/typefaceservice.h"
 
-#include <QFontDatabase>
-#include <QLoggingCategory>
-#include <QResource>
+#include "app/logging.h"
 
-Q_LOGGING_CATEGORY(lcTypeface, "harrowlane.typeface")
+#include <QFontDatabase>
+#include <QResource>
 
 QStringList TypefaceService::bundledFonts()
 {

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/windowservice.h"
 
+#include "app/logging.h"
 #include "scene/nextframe.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QQuickWindow>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-
-// Warnings only unless asked for: QT_LOGGING_RULES=harrowlane.window.info=true also shows why the
-// window does not fit a screen.
-Q_LOGGING_CATEGORY(lcWindow, "harrowlane.window", QtWarningMsg)
 
 namespace {
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controllers/menucontroller.h"
 
-#include <QLoggingCategory>
-#include <QQmlEngine>
+#include "app/logging.h"
 
-Q_LOGGING_CATEGORY(lcMenu, "harrowlane.menu")
+#include <QQmlEngine>
 
 MenuController::MenuController(QObject *parent)
     : QObject(parent)

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "images/pictureprovider.h"
 
+#include "app/logging.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-Q_LOGGING_CATEGORY(lcPictures, "harrowlane.pictures")
 
 namespace {
 

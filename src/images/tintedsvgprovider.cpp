@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "images/tintedsvgprovider.h"
 
+#include "app/logging.h"
+
 #include <QFile>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcTint, "harrowlane.images")
 
 namespace {
 

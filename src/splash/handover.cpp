@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "splash/handover.h"
 
+#include "app/logging.h"
 #include "scene/nextframe.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
-
-// Warnings show; `harrowlane.splash.info=true` also tells when the delay ended before the desk
-// was made.
-Q_LOGGING_CATEGORY(lcHandOver, "harrowlane.splash", QtWarningMsg)
 
 void HandOver::setPage(QQuickItem *page)
 {

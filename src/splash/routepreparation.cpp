@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "splash/routepreparation.h"
 
-#include <QLoggingCategory>
+#include "app/logging.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
-
-Q_LOGGING_CATEGORY(lcRoute, "harrowlane.route")
 
 // Places the made item beside the splash before its bindings run, so it lays out in the window
 // from the start.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "theme/materialicons.h"
 
-#include <QLoggingCategory>
+#include "app/logging.h"
+
 
 #include <array>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcIcons, "harrowlane.icons")
 
 namespace {
 
