@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // Warnings only unless asked for: QT_LOGGING_RULES=harrowlane.window.info=true also shows why the
 // window does not fit a screen.
@@ -70,6 +71,10 @@ void WindowService::attach(QWindow *window)
     m_fitted = false;
     m_window = window;
     m_attached = true;
+    // A window not yet shown takes its caption with it when it is first shown, so a task bar
+    // never reads the application's name first; only a string is stored, nothing waits.
+    if (m_window && m_title && !m_window->isVisible())
+        m_window->setTitle(*std::exchange(m_title, std::nullopt));
     if (m_standingMinimum) {
         followWindow();
         QMetaObject::invokeMethod(this, &WindowService::fitToScreen, Qt::QueuedConnection);

@@ -18,7 +18,8 @@ class QScreen;
 
 // One-way requests to the desktop window: its caption and its minimum size. Requests may be
 // made before the window exists; each is applied on the event loop once a window is attached,
-// and nothing waits for it. A request that cannot be applied is reported on the console only.
+// and nothing waits for it. A caption asked for before the window is shown goes with it the
+// first time it is shown. A request that cannot be applied is reported on the console only.
 // Headless platforms have no window manager to hold a minimum size, so there it is not sent.
 // The minimum size is held to what the window's screen has room for, frame included, and asked
 // again whenever that room changes; a window larger than that room is brought inside it. A
