@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the real desk as a native Wayland client of a real compositor: weston, drawing into a
 # window on an X server of its own, which gives it a seat (the desk's text field needs one).
-# What the desk asks of the compositor is read from its protocol trace: the last title asked for
-# must be "Toven R" and the last minimum size 1264 x 720. The desk must show the main screen after
-# the splash, take a click there, and print nothing but the protocol trace.
+# What the desk asks of the compositor is read from its protocol trace: the first title asked for,
+# and the only one, must be "Toven R" and the last minimum size 1264 x 720. The desk must show the
+# main screen after the splash, take a click there, and print nothing but the protocol trace.
 set -euo pipefail
 app=$1
 pixels=$2
@@ -82,8 +82,8 @@ log=$work/desk.log
 protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
 other=$(grep -Ev "$protocol" "$log" || true)
 [ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
-title=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
-[ "$title" = '"Toven R"' ] || fail "the last title asked for is ${title:-none}"
+titles=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | sed -E 's/^[^(]*\((.*)\)$/\1/' | uniq)
+[ "$titles" = '"Toven R"' ] || fail "the titles asked for, in order: ${titles:-none}"
 minimum=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
 [ "$minimum" = '1264, 720' ] || fail "the last minimum size asked for is ${minimum:-none}"
 echo "native on Wayland: titled \"Toven R\", at least 1264 x 720, through the hand-over, nothing printed"
