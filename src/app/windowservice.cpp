@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/windowservice.h"
 
+#include "app/waylandworkarea.h"
 #include "scene/nextframe.h"
 
 #include <QGuiApplication>
@@ -156,11 +157,26 @@ void WindowService::followScreen()
     QScreen *screen = m_window ? m_window->screen() : nullptr;
     if (!screen)
         return;
-    const auto refit = [this] { fitToScreen(); };
+    measureCompositorArea();
+    const auto refit = [this] {
+        measureCompositorArea();
+        fitToScreen();
+    };
     m_screenWatch = {
         connect(screen, &QScreen::geometryChanged, this, refit),
         connect(screen, &QScreen::availableGeometryChanged, this, refit),
     };
+}
+
+// A Wayland screen's free area is the whole screen, panels included: the compositor alone knows
+// what its panels keep, and says so only as the size it gives a maximised window.
+void WindowService::measureCompositorArea()
+{
+    m_compositorArea.reset();
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return;
+    m_compositorArea = WaylandWorkArea::maximisedSize();
+    qCInfo(lcWindow) << "the compositor gives a maximised window" << m_compositorArea.value_or(QSize());
 }
 
 void WindowService::fitToScreen()
@@ -169,7 +185,8 @@ void WindowService::fitToScreen()
         return;
     const QScreen *screen = m_window->screen();
     const QMargins frame = m_window->frameMargins();
-    const QSize available = screen->availableGeometry().size();
+    const QSize available = m_compositorArea ? m_compositorArea->boundedTo(screen->availableGeometry().size())
+                                             : screen->availableGeometry().size();
     const std::optional<QSize> room = roomOnScreen(available, frame, m_window->devicePixelRatio());
     if (m_fitted && room == m_room)
         return;
