@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/inputmethodchoice.h"
 
+#include "app/waylandconnection.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 
@@ -15,13 +17,7 @@ namespace InputMethodChoice {
 
 std::optional<bool> compositorOffersSeat()
 {
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return std::nullopt;
-    // libwayland looks for a named display in the runtime folder, and complains on the console
-    // where there is none.
-    if (!qgetenv("WAYLAND_DISPLAY").startsWith('/') && !qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return std::nullopt;
-    wl_display *display = wl_display_connect(nullptr);
+    wl_display *display = connectToCompositor();
     if (!display)
         return std::nullopt;
     bool seat = false;

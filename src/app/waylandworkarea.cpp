@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/waylandworkarea.h"
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "app/waylandconnection.h"
 
 #include <cstring>
 
@@ -58,13 +57,7 @@ const xdg_toplevel_listener toplevelListener = [] {
 
 std::optional<QSize> maximisedSize()
 {
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return std::nullopt;
-    // libwayland looks for a named display in the runtime folder, and complains on the console
-    // where there is none.
-    if (!qgetenv("WAYLAND_DISPLAY").startsWith('/') && !qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return std::nullopt;
-    wl_display *display = wl_display_connect(nullptr);
+    wl_display *display = connectToCompositor();
     if (!display)
         return std::nullopt;
 
