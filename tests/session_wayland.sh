@@ -8,8 +8,10 @@
 set -euo pipefail
 app=$1
 pixels=$2
-# A private folder and an X server of its own; alike: whether two colours look the same.
+# A private folder and an X server of its own; alike: whether two colours look the same; weston on
+# it, and wait_for.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wayland/weston.sh"
 for tool in Xvfb weston xdotool qtpaths6; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
 done
@@ -23,30 +25,11 @@ fail() {
   echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
   exit 1
 }
-# Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
-wait_for() {
-  local seconds=$1 pid=$2 what=$3; shift 3
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "$what: the process $pid ended first"
-    sleep 0.1
-  done
-  fail "$what: not within $seconds s"
-}
-
 # The compositor's own X server, for a seat.
 start_x_server 1280x720 || fail "no X server"
 
-# The compositor fills its window with the desk (kiosk shell), in a runtime folder of its own.
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman \
-  --width=1280 --height=720 --socket=wayland-desk --no-config --idle-time=0 --log="$work/weston.log" \
-  >"$work/weston.out" 2>&1 & compositor=$!
-ends_with_session "$compositor"
-wait_for 30 "$compositor" "the compositor's socket" test -S "$work/runtime/wayland-desk"
-output=""
-find_output() { output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1); [ -n "$output" ]; }
-wait_for 30 "$compositor" "the compositor's window" find_output
+# The compositor fills its window with the desk (kiosk shell).
+start_weston 1280 720 --shell=kiosk-shell.so --no-config
 
 # The desk, native on Wayland only: no X server to fall back to.
 (
