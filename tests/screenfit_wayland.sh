@@ -13,11 +13,7 @@ pixels=$2
 # it, and wait_for.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wayland/weston.sh"
-for tool in Xvfb weston xdotool qtpaths6; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
-  || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+require_weston
 
 begin_session
 fail() {

@@ -3,6 +3,16 @@
 # of weston drawing into a window on the session's X server, which gives it a seat. Each test
 # defines its own fail(), which shows the compositor's log ($work/weston.log) too.
 
+# Skips the test (exit 77) where weston, Xvfb, xdotool or Qt's Wayland platform is missing.
+require_weston() {
+  local tool
+  for tool in Xvfb weston xdotool qtpaths6; do
+    command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
+  done
+  [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
+    || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+}
+
 # Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
 wait_for() {
   local seconds=$1 pid=$2 what=$3; shift 3
