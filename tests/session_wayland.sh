@@ -2,19 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Runs the real desk as a native Wayland client of a real compositor: weston, drawing into a
 # window on an X server of its own, which gives it a seat (the desk's text field needs one).
-# What the desk asks of the compositor is read from its protocol trace: the last title asked for
-# must be "Toven R" and the last minimum size 1264 x 720. The desk must show the main screen after
-# the splash, take a click there, and print nothing but the protocol trace.
+# What the desk asks of the compositor is read from its protocol trace: the first title asked for,
+# and the only one, must be "Toven R" and the last minimum size 1264 x 720. The desk must show the
+# main screen after the splash, take a click there, and print nothing but the protocol trace.
 set -euo pipefail
 app=$1
 pixels=$2
-# A private folder and an X server of its own; alike: whether two colours look the same.
+# A private folder and an X server of its own; alike: whether two colours look the same; weston on
+# it, and wait_for.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-for tool in Xvfb weston xdotool qtpaths6; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
-  || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/wayland/weston.sh"
+require_weston
 
 begin_session
 fail() {
@@ -23,30 +21,11 @@ fail() {
   echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
   exit 1
 }
-# Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
-wait_for() {
-  local seconds=$1 pid=$2 what=$3; shift 3
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || fail "$what: the process $pid ended first"
-    sleep 0.1
-  done
-  fail "$what: not within $seconds s"
-}
-
 # The compositor's own X server, for a seat.
 start_x_server 1280x720 || fail "no X server"
 
-# The compositor fills its window with the desk (kiosk shell), in a runtime folder of its own.
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman \
-  --width=1280 --height=720 --socket=wayland-desk --no-config --idle-time=0 --log="$work/weston.log" \
-  >"$work/weston.out" 2>&1 & compositor=$!
-ends_with_session "$compositor"
-wait_for 30 "$compositor" "the compositor's socket" test -S "$work/runtime/wayland-desk"
-output=""
-find_output() { output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1); [ -n "$output" ]; }
-wait_for 30 "$compositor" "the compositor's window" find_output
+# The compositor fills its window with the desk (kiosk shell).
+start_weston 1280 720 --shell=kiosk-shell.so --no-config
 
 # The desk, native on Wayland only: no X server to fall back to.
 (
@@ -82,8 +61,8 @@ log=$work/desk.log
 protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
 other=$(grep -Ev "$protocol" "$log" || true)
 [ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
-title=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
-[ "$title" = '"Toven R"' ] || fail "the last title asked for is ${title:-none}"
+titles=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | sed -E 's/^[^(]*\((.*)\)$/\1/' | uniq)
+[ "$titles" = '"Toven R"' ] || fail "the titles asked for, in order: ${titles:-none}"
 minimum=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
 [ "$minimum" = '1264, 720' ] || fail "the last minimum size asked for is ${minimum:-none}"
 echo "native on Wayland: titled \"Toven R\", at least 1264 x 720, through the hand-over, nothing printed"

@@ -19,7 +19,21 @@ private Q_SLOTS:
     void initTestCase() { TestSupport::initApplication(); }
     void init() { TestSupport::failOnAnyWarning(); }
 
-    // Requests made before the window exists reach it once it is attached, on the event loop.
+    // A caption asked for before the window is shown goes with it the first time it is shown:
+    // a task bar never reads another name first.
+    void captionGoesWithTheFirstShow()
+    {
+        WindowService service;
+        service.requestTitle(SignedInUser::name());
+        QWindow window;
+        window.setTitle(u"before"_s);
+        service.attach(&window);
+        QCOMPARE(window.title(), u"Toven R");
+        window.show();
+        QCOMPARE(window.title(), u"Toven R");
+    }
+
+    // Requests made before a shown window is attached reach it on the event loop.
     void requestsReachTheWindowLater()
     {
         WindowService service;
@@ -28,6 +42,7 @@ private Q_SLOTS:
 
         QWindow window;
         window.setTitle(u"before"_s);
+        window.show();
         QSignalSpy titled(&window, &QWindow::windowTitleChanged);
         service.attach(&window);
         QCOMPARE(window.title(), u"before"); // nothing is applied while the caller waits

@@ -22,7 +22,7 @@ esac
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
-  libgl-dev libx11-dev libxcb1-dev libxcb-dri2-0-dev libxcb-dri3-dev libwayland-dev
+  libgl-dev libx11-dev libxcb1-dev libxcb-dri2-0-dev libxcb-dri3-dev libwayland-dev wayland-protocols libxfixes-dev
   qt6-qpa-plugins libqt6svg6 fontconfig
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

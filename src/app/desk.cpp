@@ -56,14 +56,21 @@ QQuickWindow *Desk::start()
     if (m_window)
         return m_window.get();
     QQmlComponent root(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Harrowlane/app/Main.qml")));
-    std::unique_ptr<QObject> object(root.createWithInitialProperties({{QStringLiteral("handOverDelay"), m_options.handOverDelay}}));
+    // The window is attached before it is complete, and so before it is shown: it shows with its
+    // caption from the first time.
+    std::unique_ptr<QObject> object(root.beginCreate(m_engine->rootContext()));
     auto *window = qobject_cast<QQuickWindow *>(object.get());
-    if (!window) {
+    if (window) {
+        root.setInitialProperties(window, {{QStringLiteral("handOverDelay"), m_options.handOverDelay}});
+        m_windowService->attach(window);
+    }
+    if (object)
+        root.completeCreate();
+    if (!window || root.isError()) {
         qCWarning(lcStartup).noquote() << "the app root did not load:" << root.errorString();
         return nullptr;
     }
     m_window.reset(static_cast<QQuickWindow *>(object.release()));
-    m_windowService->attach(window);
     // Once the splash is on screen: the faces the rest of the desk draws with, then the rest of
     // the desk itself, made behind the splash.
     afterNextFrame(window, window, [window](const QElapsedTimer &) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/waylandseat.h"
 
-#include <QByteArray>
+#include "app/waylandconnection.h"
 
 #include <cstring>
 
@@ -11,13 +11,7 @@ namespace InputMethodChoice {
 
 std::optional<bool> compositorOffersSeat()
 {
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return std::nullopt;
-    // libwayland looks for a named display in the runtime folder, and complains on the console
-    // where there is none.
-    if (!qgetenv("WAYLAND_DISPLAY").startsWith('/') && !qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return std::nullopt;
-    wl_display *display = wl_display_connect(nullptr);
+    wl_display *display = connectToCompositor();
     if (!display)
         return std::nullopt;
     bool seat = false;

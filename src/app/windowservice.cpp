@@ -2,6 +2,9 @@
 #include "app/windowservice.h"
 
 #include "app/logging.h"
+#if defined(HARROWLANE_WITH_WAYLAND)
+#include "app/waylandworkarea.h"
+#endif
 #include "scene/nextframe.h"
 
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -66,6 +70,10 @@ void WindowService::attach(QWindow *window)
     m_fitted = false;
     m_window = window;
     m_attached = true;
+    // A window not yet shown takes its caption with it when it is first shown, so a task bar
+    // never reads the application's name first; only a string is stored, nothing waits.
+    if (m_window && m_title && !m_window->isVisible())
+        m_window->setTitle(*std::exchange(m_title, std::nullopt));
     if (m_standingMinimum) {
         followWindow();
         QMetaObject::invokeMethod(this, &WindowService::fitToScreen, Qt::QueuedConnection);
@@ -147,11 +155,28 @@ void WindowService::followScreen()
     QScreen *screen = m_window ? m_window->screen() : nullptr;
     if (!screen)
         return;
-    const auto refit = [this] { fitToScreen(); };
+    measureCompositorArea();
+    const auto refit = [this] {
+        measureCompositorArea();
+        fitToScreen();
+    };
     m_screenWatch = {
         connect(screen, &QScreen::geometryChanged, this, refit),
         connect(screen, &QScreen::availableGeometryChanged, this, refit),
     };
+}
+
+// A Wayland screen's free area is the whole screen, panels included: the compositor alone knows
+// what its panels keep, and says so only as the size it gives a maximised window.
+void WindowService::measureCompositorArea()
+{
+    m_compositorArea.reset();
+#if defined(HARROWLANE_WITH_WAYLAND)
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return;
+    m_compositorArea = WaylandWorkArea::maximisedSize();
+    qCInfo(lcWindow) << "the compositor gives a maximised window" << m_compositorArea.value_or(QSize());
+#endif
 }
 
 void WindowService::fitToScreen()
@@ -160,7 +185,8 @@ void WindowService::fitToScreen()
         return;
     const QScreen *screen = m_window->screen();
     const QMargins frame = m_window->frameMargins();
-    const QSize available = screen->availableGeometry().size();
+    const QSize available = m_compositorArea ? m_compositorArea->boundedTo(screen->availableGeometry().size())
+                                             : screen->availableGeometry().size();
     const std::optional<QSize> room = roomOnScreen(available, frame, m_window->devicePixelRatio());
     if (m_fitted && room == m_room)
         return;

@@ -18,10 +18,11 @@ class QScreen;
 
 // One-way requests to the desktop window: its caption and its minimum size. Requests may be
 // made before the window exists; each is applied on the event loop once a window is attached,
-// and nothing waits for it. A request that cannot be applied is reported on the console only.
+// and nothing waits for it. A caption asked for before the window is shown goes with it the
+// first time it is shown. A request that cannot be applied is reported on the console only.
 // Headless platforms have no window manager to hold a minimum size, so there it is not sent.
-// The minimum size is held to what the window's screen has room for, frame included, and asked
-// again whenever that room changes; a window larger than that room is brought inside it. A
+// The minimum size is held to what the window's screen has room for, frame included (on Wayland,
+// what the compositor gives a maximised window there), and asked again whenever that room changes; a window larger than that room is brought inside it. A
 // screen with less room than any a person looks at (a remote desktop's X server before its first
 // client connects reports none) is no measure: there the window keeps the size it asked for, and
 // fits once a real screen takes its place.
@@ -52,6 +53,7 @@ private:
     void applyIcon(std::function<QIcon()> makeIcon);
     void followWindow();
     void followScreen();
+    void measureCompositorArea();
     void fitToScreen();
 
     QPointer<QWindow> m_window;
@@ -65,6 +67,8 @@ private:
     std::optional<QSize> m_standingMinimum;
     bool m_fitted = false; // the minimum size has been fitted to the window's present screen
     std::optional<QSize> m_room; // the room the minimum size was last fitted to; none: no room
+    // On Wayland, what the compositor gives a maximised window on the present screen.
+    std::optional<QSize> m_compositorArea;
     QList<QMetaObject::Connection> m_windowWatch;
     QList<QMetaObject::Connection> m_screenWatch;
 };

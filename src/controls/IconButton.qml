@@ -18,6 +18,8 @@ ToolButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
+    PointingHand {}
+
     contentItem: MaterialIcon {
         name: button.iconName
         size: button.iconSize

@@ -29,6 +29,8 @@ Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
+    PointingHand {}
+
     contentItem: ButtonLabel {
         iconName: button.iconName
         iconSize: button.iconSize

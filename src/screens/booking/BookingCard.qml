@@ -31,6 +31,8 @@ T.ItemDelegate {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
+    PointingHand {}
+
     Accessible.name: qsTr("%1, %2, booking %3%4").arg(guestName).arg(apartmentType).arg(bookingNumber)
                          .arg(flagged ? qsTr(", flagged") : "")
     Accessible.selectable: true

@@ -93,6 +93,8 @@ Item {
             focusPolicy: Qt.StrongFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
+
+            PointingHand {}
             text: qsTr("Send reply")
             Accessible.role: Accessible.Button
             Accessible.name: text

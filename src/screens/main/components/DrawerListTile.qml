@@ -23,6 +23,8 @@ ItemDelegate {
 
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+
+    PointingHand {}
     // Ripples must show on the white current entry as well as on the navy ones.
     Material.theme: current ? Material.Light : Material.Dark
 
