@@ -34,7 +34,7 @@ Desk::Desk(Options options)
 {
     configureApplication();
     if (m_options.clock)
-        setBookedDataClockForTesting(m_options.clock);
+        setBookedDataClock(m_options.clock);
 
     // Sent now, applied once the window exists.
     if (m_options.windowRequests) {
@@ -119,10 +119,10 @@ QIcon Desk::applicationIcon()
     return QIcon(icon);
 }
 
-void Desk::registerTypefaces(const QStringList &files)
+void Desk::registerTypefaces()
 {
     static bool registered = false;
     if (std::exchange(registered, true))
         return;
-    TypefaceService::registerFonts(files);
+    TypefaceService::registerFonts(TypefaceService::bundledFonts());
 }
