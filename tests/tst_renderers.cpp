@@ -426,14 +426,7 @@ private Q_SLOTS:
 
     // The same texts drawn alike: in each text box, as much ink, in the same place, in the same
     // colour, within what two antialiasing rasterisers give.
-    void textAlike_data()
-    {
-        QTest::addColumn<QString>("state");
-        QTest::addRow("at rest") << u"rest"_s;
-        QTest::addRow("a booking card held pressed") << u"pressed"_s;
-        QTest::addRow("confirm held pressed") << u"confirmPressed"_s;
-        QTest::addRow("the narrow layout's drawer open") << u"drawer"_s;
-    }
+    void textAlike_data() { alike_data(); }
 
     void textAlike()
     {
