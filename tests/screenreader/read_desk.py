@@ -175,13 +175,14 @@ sys.exit(launcher.main())
 orca = None
 orca_output = []
 orca_log = open(os.path.join(WORK, 'orca.log'), 'w')
+orca_console = open(os.path.join(WORK, 'orca-console.log'), 'w')  # what its launcher prints
 ORCA_LAUNCHER = shutil.which('orca')
 if ORCA_LAUNCHER and importlib.util.find_spec('orca'):
     os.makedirs(os.path.join(WORK, 'orca'), exist_ok=True)
     terminal, terminal_end = pty.openpty()
     orca = subprocess.Popen([sys.executable, '-c', ORCA, ORCA_LAUNCHER, '--debug-file=' + os.ttyname(terminal_end),
                              '--user-prefs=' + os.path.join(WORK, 'orca'), '--disable=braille'],
-                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            stdin=subprocess.DEVNULL, stdout=orca_console, stderr=subprocess.STDOUT,
                             env=dict(os.environ, SPEECHD_CMD='/bin/false'))
 else:
     note('Orca is not installed: what it says is not checked')
@@ -222,8 +223,12 @@ def orca_says(what, after, *phrases):
 
 if orca:
     # Orca 43 says it starts the registry, Orca 48 its event loop.
-    wait_for('Orca to start', lambda: spoken() is not None and re.search(
-        'ORCA: Starting (registry|Atspi main event loop)', ''.join(orca_output)))
+    if not wait_for('Orca to start', lambda: spoken() is not None and re.search(
+            'ORCA: Starting (registry|Atspi main event loop)', ''.join(orca_output))):
+        orca_console.flush()
+        note('Orca %s; its launcher printed: %s' % (
+            'is still starting' if orca.poll() is None else 'ended with status %d' % orca.returncode,
+            open(os.path.join(WORK, 'orca-console.log')).read().strip() or 'nothing'))
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
 app_log = open(os.path.join(WORK, 'desk.log'), 'w')
