@@ -57,14 +57,6 @@ bool inkGrown(QQuickItem *control)
            && wave->property("diameter").toReal() > 0 && wave->property("grown").toReal() == 1;
 }
 
-// Whether a control's ink has gone after a press: no tint and no wave left fading out.
-bool inkAtRest(QQuickItem *control)
-{
-    const auto *tint = qobject_cast<QQuickItem *>(QmlFixture::findAll(control, u"inkHighlight"_s).value(0));
-    const QObject *wave = QmlFixture::findAll(control, u"inkWave"_s).value(0);
-    return tint && wave && tint->opacity() == 0 && !wave->property("shows").toBool();
-}
-
 // Starts the desk as a user does and, once the main screen has taken over from the splash and the
 // navigation is at rest, writes out what the window shows: at rest; with a booking card, then
 // "Confirm" (a rounded button on the blue bar), held pressed until its ink has grown; and in the
@@ -122,7 +114,7 @@ int drawMainScreen(const QDir &folder)
         QTest::mouseMove(window, {640, 700});
         QTest::mouseRelease(window, Qt::LeftButton, {}, {640, 700});
         // Its tint fades for longer than the next control's ink takes to grow.
-        if (!QTest::qWaitFor([&] { return inkAtRest(item); }, 10'000)) {
+        if (!QTest::qWaitFor([&] { return DeskItems::inkAtRest(item); }, 10'000)) {
             qWarning() << "the released" << control << "never let its ink go";
             return 1;
         }

@@ -106,3 +106,10 @@ void DeskItems::click(QQuickWindow *window, const QQuickItem *item, QPointF at)
 {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at).toPoint());
 }
+
+bool DeskItems::inkAtRest(QQuickItem *control)
+{
+    const auto *tint = qobject_cast<QQuickItem *>(findAll(control, QStringLiteral("inkHighlight")).value(0));
+    const QObject *wave = findAll(control, QStringLiteral("inkWave")).value(0);
+    return tint && wave && tint->opacity() == 0 && !wave->property("shows").toBool();
+}
