@@ -38,7 +38,8 @@ void tap(QQuickWindow *window, FrameClock &clock, QQuickItem *item)
 }
 
 // 10,000 selection changes over the five cards, a layout switch across the breakpoint every
-// 50 and an access notice every 100; the growth is counted from the 500th change on, and again
+// 50 and an access notice every 100 where the last has gone; the growth is counted from the
+// 500th change on, and again
 // over the second half, where anything that grows with use shows and warming up no longer does.
 int soak(QQuickWindow *window, FrameClock &clock)
 {
@@ -53,8 +54,6 @@ int soak(QQuickWindow *window, FrameClock &clock)
         Probe::info(QStringLiteral("error"), QStringLiteral("the main screen is incomplete"));
         return 1;
     }
-    // Notices only need to pass through their phases here, not to be read.
-    messenger->setDisplayDuration(0);
 
     Probe::Memory base;
     Probe::Memory half;
@@ -67,8 +66,9 @@ int soak(QQuickWindow *window, FrameClock &clock)
             ++switches;
             clock.waitForSwap(clock.mark());
         }
-        // A quarter into each hundred the layout is wide, so the side menu is a column.
-        if (i % 100 == 25) {
+        // A quarter into each hundred the layout is wide, so the side menu is a column; a notice is
+        // asked for there once the last has gone, as a user who reads each one would.
+        if (i % 100 == 25 && messenger->phase() == SnackBarMessenger::Hidden) {
             const QList<QQuickItem *> entries = DeskItems::restrictedMenuEntries(window);
             if (entries.isEmpty()) {
                 Probe::info(QStringLiteral("error"), QStringLiteral("no side-menu entry at change %1").arg(i));

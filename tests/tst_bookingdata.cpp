@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/desk.h"
 #include "controllers/menucontroller.h"
 #include "models/bookinglistmodel.h"
+#include "models/selectedbooking.h"
 #include "qmlfixture.h"
 
 #include <QAbstractItemModelTester>
@@ -11,7 +13,6 @@
 #include <QFile>
 
 #include <ctime>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,10 @@ private Q_SLOTS:
         // A zone with daylight saving, before anything reads the clock.
         qputenv("TZ", "Europe/Berlin");
         tzset();
-        setBookedDataClockForTesting([] { return builtAt(); });
         TestSupport::initApplication();
+        Desk::Options options = QmlFixture::atOnce();
+        options.clock = [] { return builtAt(); };
+        const Desk desk(options);
     }
     void init() { TestSupport::failOnAnyWarning(); }
 
@@ -72,7 +75,7 @@ private Q_SLOTS:
     void samples()
     {
         QFETCH(int, position);
-        const BookingData &booking = details(position);
+        const BookingData &booking = bookedData().at(position);
         QTEST(booking.guestName, "guestName");
         QTEST(booking.apartmentType, "apartmentType");
         QTEST(booking.bookingNumber, "bookingNumber");
@@ -98,21 +101,27 @@ private Q_SLOTS:
         const QList<BookingData> &second = bookedData();
         QCOMPARE(&first, &second);
         QCOMPARE(first.size(), 5);
-        QCOMPARE(&details(4), &first.at(4));
     }
 
-    void lookupOutsideTheList_data()
+    // A position outside the list selects no booking: every field the views show is empty.
+    void selectionOutsideTheList_data()
     {
-        QTest::addColumn<qsizetype>("position");
-        QTest::addRow("before the first") << qsizetype(-1);
-        QTest::addRow("just past the last") << qsizetype(5);
-        QTest::addRow("far away") << qsizetype(1'000'000);
+        QTest::addColumn<int>("position");
+        QTest::addRow("before the first") << -1;
+        QTest::addRow("just past the last") << 5;
+        QTest::addRow("far away") << 1'000'000;
     }
 
-    void lookupOutsideTheList()
+    void selectionOutsideTheList()
     {
-        QFETCH(qsizetype, position);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, details(position));
+        QFETCH(int, position);
+        MenuController controller;
+        SelectedBooking *selected = controller.selectedBooking();
+        QCOMPARE(selected->bookingNumber(), u"819078");
+        controller.changeApartmentIndex(position);
+        for (const QString &field : {selected->guestName(), selected->bookingNumber(), selected->movingDate(),
+                                     selected->rent(), selected->securityDeposit()})
+            QCOMPARE(field, QString());
     }
 
     void model()

@@ -50,8 +50,9 @@ class TestBookingScreen : public QObject
         QQuickItem *selected = card(fixture, index);
         fixture.click(selected);
         fixture.hover({fixture.window()->width() - 5.0, 5.0});
+        // Until its press ink has gone too, which a frame grabbed later would show on it.
         QTRY_VERIFY(selected->property("selected").toBool() && !selected->property("hovered").toBool()
-                    && !selected->property("down").toBool());
+                    && !selected->property("down").toBool() && DeskItems::inkAtRest(selected));
     }
 
 private Q_SLOTS:

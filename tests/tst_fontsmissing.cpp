@@ -5,15 +5,16 @@
 #include "splash/handover.h"
 #include "theme/theme.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// The desk in a process whose bundled typefaces could not be registered: every font file is
-// missing. The desk says so on the console, falls back to the platform's face and otherwise
-// starts, hands over and lays out as always.
+// The desk in a process whose bundled typefaces could not be registered: the resource that holds
+// them is gone, as from a build that lost them. The desk says so on the console, falls back to the
+// platform's face and otherwise starts, hands over and lays out as always.
 class TestFontsMissing : public QObject
 {
     Q_OBJECT
@@ -23,13 +24,14 @@ private Q_SLOTS:
     {
         // As TestSupport::initApplication() does, except that the typefaces are not there.
         Desk::configureApplication();
-        QStringList missing;
-        for (const QString &file : TypefaceService::bundledFonts())
-            missing << u"/nonexistent/fonts/"_s + file.section(u'/', -1);
-        ExpectedMessages console({{u"harrowlane.typeface"_s, QRegularExpression(u"could not register the font /nonexistent/fonts/.*\\.ttf - using the default face"_s)}});
-        Desk::registerTypefaces(missing);
+        Q_CLEANUP_RESOURCE(harrowlane_typefaces);
+        const QStringList missing = TypefaceService::bundledFonts();
+        for (const QString &file : missing)
+            QVERIFY(!QFile::exists(file));
+        ExpectedMessages console({{u"harrowlane.typeface"_s, QRegularExpression(u"could not register the font :/assets/fonts/.*\\.ttf - using the default face"_s)}});
+        Desk::registerTypefaces();
         QCOMPARE(console.count(0), int(missing.size()));
-        // The desk's own later registration (after the splash's first frame) changes nothing.
+        // A later registration, as the desk's own after the splash's first frame, changes nothing.
         const QStringList families = QFontDatabase::families();
         Desk::registerTypefaces();
         QCOMPARE(QFontDatabase::families(), families);

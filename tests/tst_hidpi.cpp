@@ -202,10 +202,10 @@ private Q_SLOTS:
     }
 
     // Every picture is resampled once, from its stored size to the device pixels it covers: what
-    // the window shows of it is as close to a one-pass Lanczos resize of the stored picture (see
-    // support/resampling.h) as a picture drawn pixel for pixel is. One scaled again on the way to
-    // the screen, by a fraction of a pixel or across a sub-pixel offset, or dithered into a
-    // palette, is blurred or speckled well below that.
+    // the window shows of it is as close to Pillow's one-pass Lanczos resize of the stored picture
+    // at that size (see support/resampling.h) as a picture drawn pixel for pixel is. One scaled
+    // again on the way to the screen, by a fraction of a pixel or across a sub-pixel offset, or
+    // dithered into a palette, is blurred or speckled well below that (tst_pictures shows one).
     void picturesResampledOnce_data()
     {
         QTest::addColumn<QSizeF>("window");
@@ -276,10 +276,9 @@ private Q_SLOTS:
 
             const QImage stored = QImageReader(u":"_s + source, "png").read();
             QVERIFY(!stored.isNull());
-            const QImage resized = Resampling::lanczos(stored, drawn.size()).copy(seen.translated(-drawn.topLeft()));
-            const QImage reference = Resampling::over(resized, behind.copy(seen));
-            const Resampling::Difference difference = Resampling::compare(frame.copy(seen), reference);
-            QVERIFY2(difference.psnr >= 33,
+            const Resampling::Difference difference = Resampling::fromOnePass(frame, behind, stored, drawn, seen);
+            qInfo("%s at %d x %d: %.1f dB", qPrintable(source), drawn.width(), drawn.height(), difference.psnr);
+            QVERIFY2(difference.psnr >= Resampling::onePassPsnr,
                      qPrintable(u"%1 drawn at %2 x %3: %4 dB, mean error %5"_s.arg(source).arg(drawn.width())
                                     .arg(drawn.height()).arg(difference.psnr, 0, 'f', 1).arg(difference.meanError, 0, 'f', 1)));
         }

@@ -3,6 +3,7 @@
 #include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
 #include "shownnotices.h"
+#include "steppedanimationclock.h"
 #include "theme/theme.h"
 
 #include <QAccessible>
@@ -367,8 +368,6 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *controller = fixture.find<MenuController>(u"menuController"_s);
-        // Notices pass without their pause, so that one asked for by "Bookings" would show.
-        fixture.find<SnackBarMessenger>(u"messenger"_s)->setDisplayDuration(0);
         ShownNotices notices(fixture.window());
 
         focusCard(fixture, 3);
@@ -382,7 +381,10 @@ private Q_SLOTS:
         QCOMPARE(focused(fixture), u"Dashbord");
         TestKeyboard::key(fixture, key);
         QVERIFY(notices.showing());
-        QTRY_VERIFY(!notices.showing());
+        {
+            SteppedAnimationClock clock;
+            QVERIFY(clock.stepUntil([&] { return !notices.showing(); }));
+        }
         QCOMPARE(notices.texts(), QStringList{u"Admin Access Only"_s});
         TestKeyboard::key(fixture, Qt::Key_Tab);
         QCOMPARE(focused(fixture), u"Bookings");
@@ -479,10 +481,10 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        messenger->setDisplayDuration(100);
+        SteppedAnimationClock clock;
         messenger->show(u"Admin Access Only"_s);
         messenger->show(u"Admin Access Only"_s);
-        QTRY_COMPARE(s_alerts.size(), 2);
+        QVERIFY(clock.stepUntil([] { return s_alerts.size() == 2; }));
 
         // The notice's item: the snack bar itself or an item inside it that holds the notice's
         // text (the text's own item included).
@@ -501,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(notice);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), u"Admin Access Only");
-        QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Hidden);
+        QVERIFY(clock.stepUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden; }));
         QCOMPARE(s_alerts.size(), 2);
     }
 

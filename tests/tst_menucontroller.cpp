@@ -198,10 +198,8 @@ private Q_SLOTS:
         auto *controller = root->findChild<MenuController *>(u"menuController"_s);
         QVERIFY(controller->frameKey()->isMounted());
 
-        QSignalSpy mounted(controller->frameKey(), &FrameKey::mountedChanged);
         root->findChild<QObject *>(u"loader"_s)->setProperty("active", false);
-        QTRY_COMPARE(mounted.count(), 1);
-        QVERIFY(!controller->frameKey()->isMounted());
+        QTRY_VERIFY(!controller->frameKey()->isMounted());
 
         QVariant result;
         QMetaObject::invokeMethod(root.get(), "openMenu", Q_RETURN_ARG(QVariant, result));

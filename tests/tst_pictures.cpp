@@ -127,21 +127,22 @@ private Q_SLOTS:
         QTEST(PictureProvider::decodedSize(natural, requested, fill), "decoded");
     }
 
-    // A picture asked for at another size is the stored one resized in one pass with the Lanczos
-    // filter, in full colour (a picture stored with a palette is not dithered back into it), opaque
-    // where it is.
+    // A picture asked for at another size is the stored one resized once, as Pillow's Lanczos
+    // resize makes it, in full colour (a picture stored with a palette is not dithered back into
+    // it), opaque where it is. The sizes are the ones the views draw each picture at.
     void readScaled_data()
     {
         using Fill = PictureProvider::Fill;
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<Fill>("fill");
-        QTest::addRow("apartment picture") << u":/assets/img/header.png"_s << QSize(0, 170) << Fill::ScaleDown;
-        QTest::addRow("apartment picture, stretched") << u":/assets/img/header.png"_s << QSize(112, 171) << Fill::Stretch;
-        QTest::addRow("thumbnail") << u":/assets/img/up3.png"_s << QSize(41, 38) << Fill::ScaleDown;
-        QTest::addRow("thumbnail with a palette of 243 colours") << u":/assets/img/up2.png"_s << QSize(76, 57) << Fill::ScaleDown;
-        QTest::addRow("logo, with transparency") << u":/assets/img/logo.png"_s << QSize(50, 50) << Fill::ScaleDown;
-        QTest::addRow("splash picture, as stored") << u":/assets/img/bg.png"_s << QSize() << Fill::ScaleDown;
+        QTest::addColumn<QSize>("drawn");
+        QTest::addRow("apartment picture") << u":/assets/img/header.png"_s << QSize(0, 170) << Fill::ScaleDown << QSize(255, 170);
+        QTest::addRow("apartment picture, stretched") << u":/assets/img/header.png"_s << QSize(112, 171) << Fill::Stretch << QSize(112, 171);
+        QTest::addRow("thumbnail") << u":/assets/img/up3.png"_s << QSize(41, 38) << Fill::ScaleDown << QSize(41, 31);
+        QTest::addRow("thumbnail with a palette of 243 colours") << u":/assets/img/up2.png"_s << QSize(76, 57) << Fill::ScaleDown << QSize(76, 57);
+        QTest::addRow("logo, with transparency") << u":/assets/img/logo.png"_s << QSize(50, 50) << Fill::ScaleDown << QSize(50, 50);
+        QTest::addRow("splash picture, as stored") << u":/assets/img/bg.png"_s << QSize() << Fill::ScaleDown << QSize(1280, 720);
     }
 
     void readScaled()
@@ -149,14 +150,62 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QSize, requested);
         QFETCH(PictureProvider::Fill, fill);
+        QFETCH(QSize, drawn);
         const QImage original = stored(path);
         const QImage picture = PictureProvider::read(path, requested, fill);
-        const QSize expected = PictureProvider::decodedSize(original.size(), requested, fill);
-        QCOMPARE(picture.size(), expected);
+        QCOMPARE(picture.size(), drawn);
         QCOMPARE(picture.hasAlphaChannel(), original.hasAlphaChannel());
-        const QImage reference = expected == original.size() ? original : Resampling::lanczos(original, expected);
-        const int difference = largestDifference(picture, reference);
-        QVERIFY2(difference <= 1, qPrintable(QString::number(difference)));
+        const QImage reference = drawn == original.size() ? original : Resampling::lanczos(original, drawn);
+        QVERIFY(!reference.isNull());
+        // Over a grey that shows a transparent edge as much as an opaque one.
+        QImage grey(drawn, QImage::Format_RGB32);
+        grey.fill(QColor(128, 128, 128));
+        const Resampling::Difference difference =
+            Resampling::compare(Resampling::over(picture, grey), Resampling::over(reference, grey));
+        qInfo("%.1f dB, mean error %.2f, largest %d", difference.psnr, difference.meanError, largestDifference(picture, reference));
+        QVERIFY2(difference.psnr >= Resampling::onePassPsnr,
+                 qPrintable(u"%1 dB, mean error %2"_s.arg(difference.psnr, 0, 'f', 1).arg(difference.meanError, 0, 'f', 2)));
+    }
+
+    // The check a drawn picture is held to tells one resampling from two: a thumbnail decoded at
+    // 41 device pixels and drawn at 41 passes it; the same picture drawn at 40.89, scaled again
+    // on the way to the screen, falls short of it.
+    void resampledTwiceFallsShort_data()
+    {
+        QTest::addColumn<qreal>("drawnWidth");
+        QTest::addColumn<bool>("passes");
+        QTest::addRow("decoded at 41 px, drawn at 41") << 41.0 << true;
+        QTest::addRow("decoded at 41 px, drawn at 40.89") << 40.89 << false;
+    }
+
+    void resampledTwiceFallsShort()
+    {
+        QFETCH(qreal, drawnWidth);
+        QFETCH(bool, passes);
+        QmlFixture fixture;
+        QQuickItem *root = fixture.showSnippet("Item {\n"
+                                               "  id: root\n"
+                                               "  required property real drawnWidth\n"
+                                               "  Image {\n"
+                                               "    objectName: 'picture'\n"
+                                               "    x: 10; y: 10; width: root.drawnWidth; height: 31\n"
+                                               "    source: 'image://pictures/assets/img/up3.png'\n"
+                                               "    sourceSize: Qt.size(41, 31)\n"
+                                               "  }\n"
+                                               "}\n",
+                                               {{u"drawnWidth"_s, drawnWidth}}, {80, 60});
+        QVERIFY(root);
+        auto *picture = fixture.find<QQuickItem>(u"picture"_s);
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        const QImage frame = fixture.grab();
+        picture->setVisible(false);
+        const QImage behind = fixture.grab();
+        // The device pixels the picture covers, as the user sees its item.
+        const QRect drawn(10, 10, qCeil(drawnWidth), 31);
+        const Resampling::Difference difference =
+            Resampling::fromOnePass(frame, behind, stored(u":/assets/img/up3.png"_s), drawn, drawn);
+        qInfo("drawn at %.2f: %.1f dB, mean error %.1f", drawnWidth, difference.psnr, difference.meanError);
+        QCOMPARE(difference.psnr >= Resampling::onePassPsnr, passes);
     }
 
     // What a view asks for in the image's URL: a picture stretched to a size in device pixels;

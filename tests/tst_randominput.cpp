@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -274,9 +275,11 @@ private Q_SLOTS:
         // splash depends on the machine, so they draw from a generator of their own, and the
         // desk's events are the same for a seed whatever the splash took.
         m_random.seed(m_seed ^ 0x5EED5u);
+        // One event a frame, as a user's come between the frames the splash's indicator draws.
+        QSignalSpy framed(fixture.window(), &QQuickWindow::frameSwapped);
         while (current() && current()->objectName() == u"splashPage") {
             sendRandomEvent();
-            QTest::qWait(5);
+            framed.wait(1000);
         }
         m_random.seed(m_seed);
         QTRY_COMPARE(current()->objectName(), u"mainRoute");
@@ -287,7 +290,6 @@ private Q_SLOTS:
             sendRandomEvent();
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(replayHint(event)));
             if (event % checkEvery == 0) {
-                QTest::qWait(1);
                 verifyInvariants(event);
                 if (QTest::currentTestFailed())
                     return;

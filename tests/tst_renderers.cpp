@@ -57,14 +57,6 @@ bool inkGrown(QQuickItem *control)
            && wave->property("diameter").toReal() > 0 && wave->property("grown").toReal() == 1;
 }
 
-// Whether a control's ink has gone after a press: no tint and no wave left fading out.
-bool inkAtRest(QQuickItem *control)
-{
-    const auto *tint = qobject_cast<QQuickItem *>(QmlFixture::findAll(control, u"inkHighlight"_s).value(0));
-    const QObject *wave = QmlFixture::findAll(control, u"inkWave"_s).value(0);
-    return tint && wave && tint->opacity() == 0 && !wave->property("shows").toBool();
-}
-
 // Starts the desk as a user does and, once the main screen has taken over from the splash and the
 // navigation is at rest, writes out what the window shows: at rest; with a booking card, then
 // "Confirm" (a rounded button on the blue bar), held pressed until its ink has grown; and in the
@@ -122,7 +114,7 @@ int drawMainScreen(const QDir &folder)
         QTest::mouseMove(window, {640, 700});
         QTest::mouseRelease(window, Qt::LeftButton, {}, {640, 700});
         // Its tint fades for longer than the next control's ink takes to grow.
-        if (!QTest::qWaitFor([&] { return inkAtRest(item); }, 10'000)) {
+        if (!QTest::qWaitFor([&] { return DeskItems::inkAtRest(item); }, 10'000)) {
             qWarning() << "the released" << control << "never let its ink go";
             return 1;
         }
@@ -186,6 +178,161 @@ bool onEdge(const QImage &frame, int x, int y, int steps)
         }
     }
     return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]}) >= std::min(steps, 4);
+}
+
+// The ink of one text box as a reader sees it: how much of it there is (in pixels of full ink),
+// where its weight lies, and its colour where it is strongest. A pixel's ink is how far it lies
+// from the box's background (its commonest colour), from 0 to 1.
+struct TextInk
+{
+    double amount = 0;
+    QPointF centre;
+    QColor colour;
+};
+
+TextInk inkOf(const QImage &frame, const QRect &box)
+{
+    const QRect inside = box & frame.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[frame.pixel(x, y) & RGB_MASK];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const auto ink = [background](QRgb p) {
+        return std::max({std::abs(qRed(p) - qRed(background)), std::abs(qGreen(p) - qGreen(background)),
+                         std::abs(qBlue(p) - qBlue(background))}) / 255.0;
+    };
+    TextInk result;
+    double strongest = 0;
+    double sx = 0, sy = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double w = ink(frame.pixel(x, y));
+            result.amount += w;
+            sx += w * (x + 0.5);
+            sy += w * (y + 0.5);
+            strongest = std::max(strongest, w);
+        }
+    }
+    if (result.amount <= 0)
+        return result;
+    result.centre = {sx / result.amount, sy / result.amount};
+    // The colour of the glyphs' cores: the pixels with at least half the strongest ink.
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (ink(p) < strongest / 2)
+                continue;
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+            ++n;
+        }
+    }
+    result.colour = QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+    return result;
+}
+
+// How far apart the two renderers' text may be. Each antialiases glyphs its own way, and the
+// software renderer starts a run of glyphs on a whole pixel where OpenGL starts it within one:
+// the ink of a text may differ by a fifth of a pixel of full ink per pixel of its height, lie up
+// to 0.6 pixels apart across (0.53 seen) and a quarter of a pixel down (0.01 seen), and its cores
+// differ by 32 steps of a channel (30 seen, in thin light text). A text one pixel lower, or
+// in another colour, is well beyond that.
+constexpr double inkPerHeight = 0.2;
+constexpr double inkAmountShare = 0.15;
+constexpr double offsetAcross = 0.6;
+constexpr double offsetDown = 0.25;
+constexpr int colourSteps = 32;
+
+// The text boxes where `b` differs from `a` beyond those bounds, each described; the largest
+// difference of each kind found (ink share, pixels across, pixels down, colour steps) in `largest`.
+QStringList textDifferences(const QImage &a, const QImage &b, const QList<QRect> &boxes, double largest[4])
+{
+    QStringList found;
+    for (const QRect &box : boxes) {
+        const TextInk one = inkOf(a, box);
+        const TextInk other = inkOf(b, box);
+        // Less than a pixel's worth of ink in either: an empty field, a space.
+        if (one.amount < 1 && other.amount < 1)
+            continue;
+        const double allowed = std::max(inkAmountShare * std::max(one.amount, other.amount), inkPerHeight * box.height());
+        const double amount = std::abs(one.amount - other.amount);
+        const QPointF moved = other.centre - one.centre;
+        const int steps = one.colour.isValid() && other.colour.isValid()
+                              ? std::max({std::abs(one.colour.red() - other.colour.red()),
+                                          std::abs(one.colour.green() - other.colour.green()),
+                                          std::abs(one.colour.blue() - other.colour.blue())})
+                              : 255;
+        largest[0] = std::max(largest[0], amount / std::max(one.amount, other.amount));
+        largest[1] = std::max(largest[1], std::abs(moved.x()));
+        largest[2] = std::max(largest[2], std::abs(moved.y()));
+        largest[3] = std::max(largest[3], double(steps));
+        if (amount > allowed || std::abs(moved.x()) > offsetAcross || std::abs(moved.y()) > offsetDown || steps > colourSteps) {
+            found << u"%1,%2 %3x%4: ink %5 and %6, moved %7 px across and %8 down, cores %9 and %10"_s.arg(box.x())
+                         .arg(box.y()).arg(box.width()).arg(box.height()).arg(one.amount, 0, 'f', 1)
+                         .arg(other.amount, 0, 'f', 1).arg(moved.x(), 0, 'f', 2).arg(moved.y(), 0, 'f', 2)
+                         .arg(one.colour.name(), other.colour.name());
+        }
+    }
+    return found;
+}
+
+// The frame with every text box's content moved by one pixel, `dx` across and `dy` down.
+QImage textMoved(const QImage &frame, const QList<QRect> &boxes, int dx, int dy)
+{
+    QImage moved = frame;
+    for (const QRect &box : boxes) {
+        const QRect inside = box & frame.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QPoint from(x - dx, y - dy);
+                if (inside.contains(from))
+                    moved.setPixel(x, y, frame.pixel(from));
+            }
+        }
+    }
+    return moved;
+}
+
+// The frame with every text's ink drawn in red over the same background, as strong as it was.
+QImage textRecoloured(const QImage &frame, const QList<QRect> &boxes)
+{
+    QImage recoloured = frame;
+    const QColor red(0xF4, 0x43, 0x36);
+    for (const QRect &box : boxes) {
+        const QRect inside = box & frame.rect();
+        const TextInk ink = inkOf(frame, box);
+        if (ink.amount < 1)
+            continue;
+        // The background is where the ink is weakest, the glyph colour where it is strongest.
+        QHash<QRgb, int> counts;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[frame.pixel(x, y) & RGB_MASK];
+        const QColor background(std::max_element(counts.cbegin(), counts.cend()).key());
+        const auto distance = [](const QColor &p, const QColor &q) {
+            return std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        };
+        const double full = std::max(1, distance(ink.colour, background));
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const double a = std::min(1.0, distance(frame.pixelColor(x, y), background) / full);
+                recoloured.setPixelColor(x, y, QColor::fromRgbF(background.redF() * (1 - a) + red.redF() * a,
+                                                                background.greenF() * (1 - a) + red.greenF() * a,
+                                                                background.blueF() * (1 - a) + red.blueF() * a));
+            }
+        }
+    }
+    return recoloured;
 }
 
 } // namespace
@@ -269,6 +416,51 @@ private Q_SLOTS:
         }
     }
 
+    // The same texts drawn alike: in each text box, as much ink, in the same place, in the same
+    // colour, within what two antialiasing rasterisers give.
+    void textAlike_data() { alike_data(); }
+
+    void textAlike()
+    {
+        QFETCH(QString, state);
+        const QList<QRect> &boxes = m_drawings[u"opengl"_s].textBoxes.value(state);
+        double largest[4] = {0, 0, 0, 0};
+        const QStringList differences = textDifferences(m_drawings[u"opengl"_s].frames.value(state),
+                                                        m_drawings[u"software"_s].frames.value(state), boxes, largest);
+        qInfo("%lld text boxes; largest differences: ink %.0f %%, %.2f px across, %.2f px down, cores %.0f steps",
+              qlonglong(boxes.size()), 100 * largest[0], largest[1], largest[2], largest[3]);
+        QVERIFY2(differences.isEmpty(), qPrintable(u"%1 text boxes differ: %2"_s.arg(differences.size()).arg(differences.join(u"; "_s))));
+    }
+
+    // The controls: the same comparison tells text moved by one pixel, or drawn in another
+    // colour, in nearly every box.
+    void textAlikeTellsChanges_data()
+    {
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<bool>("recoloured");
+        QTest::addRow("text one pixel lower") << QPoint(0, 1) << false;
+        QTest::addRow("text one pixel higher") << QPoint(0, -1) << false;
+        QTest::addRow("text one pixel to the right") << QPoint(1, 0) << false;
+        QTest::addRow("text in another colour") << QPoint() << true;
+    }
+
+    void textAlikeTellsChanges()
+    {
+        QFETCH(QPoint, moved);
+        QFETCH(bool, recoloured);
+        const QImage software = m_drawings[u"software"_s].frames.value(u"rest"_s);
+        const QList<QRect> &boxes = m_drawings[u"opengl"_s].textBoxes.value(u"rest"_s);
+        const QImage changed = recoloured ? textRecoloured(software, boxes) : textMoved(software, boxes, moved.x(), moved.y());
+        int inked = 0;
+        for (const QRect &box : boxes)
+            inked += inkOf(software, box).amount >= 1;
+        double largest[4] = {0, 0, 0, 0};
+        const QStringList differences = textDifferences(m_drawings[u"opengl"_s].frames.value(u"rest"_s), changed, boxes, largest);
+        qInfo("%lld of %d text boxes with ink told apart; for example: %s", qlonglong(differences.size()), inked,
+              qPrintable(differences.value(0)));
+        QVERIFY2(differences.size() * 10 >= inked * 9, qPrintable(u"%1 of %2"_s.arg(differences.size()).arg(inked)));
+    }
+
     void alike_data()
     {
         QTest::addColumn<QString>("state");
@@ -320,8 +512,8 @@ private Q_SLOTS:
             }
         }
         const int pixels = width * height;
-        qInfo("%d pixels differ in text boxes, %d (%.2f %% of the window) along edges outside text", inText,
-              outsideText, 100.0 * outsideText / pixels);
+        qInfo("%d pixels differ in text boxes (compared by textAlike), %d (%.2f %% of the window) along edges outside text",
+              inText, outsideText, 100.0 * outsideText / pixels);
         QVERIFY2(offEdges == 0, qPrintable(u"%1 pixels outside text differ where the two pictures have no edge in common, among them %2"_s
                                                .arg(offEdges).arg(examples.join(u"; "_s))));
         // Edges are thin: what differs outside text is a small part of the window.

@@ -6,6 +6,7 @@
 #include "notices/snackbarmessenger.h"
 #include "qmlfixture.h"
 #include "splash/handover.h"
+#include "steppedanimationclock.h"
 #include "theme/materialicons.h"
 #include "theme/theme.h"
 
@@ -360,21 +361,22 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        messenger->setDisplayDuration(100);
         auto *host = fixture.findInWindow(u"snackBar"_s);
         QStringList shown;
         connect(host, &QQuickItem::visibleChanged, this, [&] {
             if (host->isVisible())
                 shown.append(messenger->text());
         });
+        SteppedAnimationClock clock;
         messenger->show(u"Admin Access Only"_s);
         messenger->show(u"Admin Access Only"_s);
-        QTRY_COMPARE(shown.size(), 2);
+        QVERIFY(clock.stepUntil([&] { return shown.size() == 2; }));
         QCOMPARE(shown, (QStringList{u"Admin Access Only"_s, u"Admin Access Only"_s}));
 
-        messenger->setDisplayDuration(60'000);
+        // A notice that stays while it is read.
+        QVERIFY(clock.stepUntil([&] { return messenger->phase() == SnackBarMessenger::Hidden; }));
         messenger->show(u"Admin Access Only"_s);
-        QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
+        QVERIFY(clock.stepUntil([&] { return messenger->phase() == SnackBarMessenger::Shown; }));
         screenReaderOn();
         QCOMPARE(outline(fixture.window()).filter(u"notification"_s), QStringList{u"notification: Admin Access Only"_s});
     }

@@ -172,8 +172,6 @@ private Q_SLOTS:
         QVERIFY(fixture.showMainScreen({width, 720}));
         if (width < 1100)
             openDrawer(fixture);
-        // Notices pass without their pause, so that one queued behind the first would show.
-        fixture.find<SnackBarMessenger>(u"messenger"_s)->setDisplayDuration(0);
         ShownNotices notices(fixture.window());
         QObject *drawer = width < 1100 ? drawerOf(fixture) : nullptr;
         std::optional<QSignalSpy> closing;
@@ -186,7 +184,13 @@ private Q_SLOTS:
 
         const bool restricted = titles.at(row) != u"Bookings";
         QCOMPARE(notices.showing(), restricted);
-        QTRY_VERIFY(!notices.showing());
+        // Until it has gone, and long enough for one queued behind it to come up.
+        {
+            SteppedAnimationClock clock;
+            QVERIFY(clock.stepUntil([&] { return !notices.showing(); }));
+            clock.step(500);
+            QVERIFY(!notices.showing());
+        }
         QCOMPARE(notices.texts(), restricted ? QStringList{u"Admin Access Only"_s} : QStringList());
         QCOMPARE(fixture.find<MenuController>(u"menuController"_s)->getSelectedApartment(), 0);
         if (drawer) {
@@ -373,9 +377,8 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *messenger = fixture.find<SnackBarMessenger>(u"messenger"_s);
-        // The first notice long enough to look at, the others brief.
-        messenger->setDisplayDuration(1000);
         ShownNotices notices(fixture.window());
+        SteppedAnimationClock clock;
 
         const QList<QQuickItem *> items = entries(fixture);
         fixture.click(items.at(0));
@@ -385,15 +388,14 @@ private Q_SLOTS:
 
         // The first notice shows at the bottom of the page, in full.
         auto *snackBar = fixture.findInWindow(u"snackBar"_s);
-        QTRY_COMPARE(messenger->phase(), SnackBarMessenger::Shown);
-        QTRY_COMPARE(snackBar->mapToScene({0, snackBar->height()}).y(), 720.0);
+        QVERIFY(clock.stepUntil([&] { return messenger->phase() == SnackBarMessenger::Shown; }));
+        QVERIFY(clock.stepUntil([&] { return snackBar->mapToScene({0, snackBar->height()}).y() == 720.0; }));
         QCOMPARE(messenger->phase(), SnackBarMessenger::Shown);
         QCOMPARE(snackBar->width(), 1280.0);
         QCOMPARE(fixture.findInWindow(u"noticeText"_s)->property("text").toString(), u"Admin Access Only");
-        messenger->setDisplayDuration(100);
 
         // The other two follow, and no more.
-        QTRY_VERIFY_WITH_TIMEOUT(!notices.showing(), 5000);
+        QVERIFY(clock.stepUntil([&] { return !notices.showing(); }, 3 * 4500));
         QCOMPARE(notices.texts(), QStringList(3, u"Admin Access Only"_s));
     }
 

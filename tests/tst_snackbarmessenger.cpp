@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "notices/snackbarmessenger.h"
+#include "steppedanimationclock.h"
 
 #include <QTest>
 
@@ -13,18 +14,28 @@ class TestSnackBarMessenger : public QObject
     using Phase = SnackBarMessenger::Phase;
 
 private Q_SLOTS:
+    // A notice enters for a quarter second, stays four seconds, the Material display time, and
+    // leaves for a quarter second, on the clock the view's transitions run on.
     void oneNoticeGoesThroughItsPhases()
     {
+        SteppedAnimationClock clock;
         SnackBarMessenger messenger;
-        QCOMPARE(messenger.displayDuration(), 4000);
-        messenger.setDisplayDuration(100);
         QList<Phase> phases;
         connect(&messenger, &SnackBarMessenger::phaseChanged, this, [&] { phases.append(messenger.phase()); });
 
         messenger.show(u"Admin Access Only"_s);
         QCOMPARE(messenger.phase(), SnackBarMessenger::Entering);
         QCOMPARE(messenger.text(), u"Admin Access Only");
-        QTRY_COMPARE(messenger.phase(), SnackBarMessenger::Hidden);
+        // Each phase lasts its time to within a frame.
+        const QList<std::pair<Phase, int>> timeline{
+            {SnackBarMessenger::Entering, 250}, {SnackBarMessenger::Shown, 4000}, {SnackBarMessenger::Leaving, 250}};
+        for (const auto &[phase, lasts] : timeline) {
+            QCOMPARE(messenger.phase(), phase);
+            clock.step(lasts - 16);
+            QCOMPARE(messenger.phase(), phase);
+            QVERIFY(clock.stepUntil([&] { return messenger.phase() != phase; }, 32));
+        }
+        QCOMPARE(messenger.phase(), SnackBarMessenger::Hidden);
         QCOMPARE(phases, (QList<Phase>{SnackBarMessenger::Entering, SnackBarMessenger::Shown,
                                        SnackBarMessenger::Leaving, SnackBarMessenger::Hidden}));
     }
@@ -32,8 +43,8 @@ private Q_SLOTS:
     // Notices requested while one shows wait their turn, in order.
     void queuedInTurn()
     {
+        SteppedAnimationClock clock;
         SnackBarMessenger messenger;
-        messenger.setDisplayDuration(50);
         QStringList shown;
         connect(&messenger, &SnackBarMessenger::phaseChanged, this, [&] {
             if (messenger.phase() == SnackBarMessenger::Entering)
@@ -47,20 +58,20 @@ private Q_SLOTS:
         QCOMPARE(messenger.text(), u"first"); // not replaced
 
         // The queue is empty once the last has left: nothing follows it.
-        QTRY_COMPARE(messenger.phase(), SnackBarMessenger::Hidden);
+        QVERIFY(clock.stepUntil([&] { return messenger.phase() == SnackBarMessenger::Hidden; }, 3 * 4500 + 100));
         QCOMPARE(shown, (QStringList{u"first"_s, u"second"_s, u"third"_s}));
     }
 
     // A notice requested while the last one leaves follows it.
     void requestedWhileLeaving()
     {
+        SteppedAnimationClock clock;
         SnackBarMessenger messenger;
-        messenger.setDisplayDuration(20);
         messenger.show(u"first"_s);
-        QTRY_COMPARE(messenger.phase(), SnackBarMessenger::Leaving);
+        QVERIFY(clock.stepUntil([&] { return messenger.phase() == SnackBarMessenger::Leaving; }));
         messenger.show(u"second"_s);
         QCOMPARE(messenger.text(), u"first");
-        QTRY_COMPARE(messenger.text(), u"second");
+        QVERIFY(clock.stepUntil([&] { return messenger.text() == u"second"; }, 300));
         QCOMPARE(messenger.phase(), SnackBarMessenger::Entering);
     }
 };

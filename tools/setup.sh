@@ -38,6 +38,7 @@ test_packages=(
   dpkg-dev lintian desktop-file-utils appstream
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi python3-gi orca
+  python3-pil gir1.2-gtk-4.0  # the pictures' reference resize; GTK 4 beside Orca, as on a GNOME desktop
 )
 
 missing_from() {

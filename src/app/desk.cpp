@@ -32,7 +32,7 @@ Desk::Desk(Options options)
 {
     configureApplication();
     if (m_options.clock)
-        setBookedDataClockForTesting(m_options.clock);
+        setBookedDataClock(m_options.clock);
 
     // Sent now, applied once the window exists.
     if (m_options.windowRequests) {
@@ -124,10 +124,10 @@ QIcon Desk::applicationIcon()
     return QIcon(icon);
 }
 
-void Desk::registerTypefaces(const QStringList &files)
+void Desk::registerTypefaces()
 {
     static bool registered = false;
     if (std::exchange(registered, true))
         return;
-    TypefaceService::registerFonts(files);
+    TypefaceService::registerFonts(TypefaceService::bundledFonts());
 }

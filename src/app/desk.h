@@ -67,9 +67,8 @@ public:
     // The desk's icon in every drawn size, for its windows and the X11 task switcher.
     static QIcon applicationIcon();
 
-    // Registers typeface files (by default the bundled ones), once: the first call wins and later
-    // calls do nothing.
-    static void registerTypefaces(const QStringList &files = TypefaceService::bundledFonts());
+    // Registers the bundled typefaces, once: later calls do nothing.
+    static void registerTypefaces();
 
 private:
     Options m_options;

@@ -21,21 +21,14 @@ FrameKeyAttached *FrameKey::qmlAttachedProperties(QObject *frame)
 
 void FrameKey::bind(FrameKeyAttached *frame)
 {
-    if (m_frame == frame)
-        return;
-    const bool wasMounted = isMounted();
     m_frame = frame;
-    if (!wasMounted)
-        Q_EMIT mountedChanged();
 }
 
 void FrameKey::unbind(FrameKeyAttached *frame)
 {
     // A newer frame may already bear the key; only the current one lets go of it.
-    if (m_frame != frame)
-        return;
-    m_frame = nullptr;
-    Q_EMIT mountedChanged();
+    if (m_frame == frame)
+        m_frame = nullptr;
 }
 
 FrameKeyAttached::FrameKeyAttached(QObject *frame)

@@ -17,8 +17,6 @@ class FrameKey : public QObject
     QML_UNCREATABLE("A frame key belongs to its MenuController.")
     QML_ATTACHED(FrameKeyAttached)
 
-    Q_PROPERTY(bool mounted READ isMounted NOTIFY mountedChanged FINAL)
-
 public:
     using QObject::QObject;
 
@@ -30,9 +28,6 @@ public:
     bool requestDrawer();
 
     static FrameKeyAttached *qmlAttachedProperties(QObject *frame);
-
-Q_SIGNALS:
-    void mountedChanged();
 
 private:
     friend class FrameKeyAttached;

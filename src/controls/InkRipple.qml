@@ -85,6 +85,7 @@ Item {
     // The wave of a press let go before its own began: a click, or a tap on a touch screen.
     InkWave {
         id: tap
+        objectName: "inkTapWave"
         inkWidth: ink.width
         inkHeight: ink.height
         fullDiameter: ink.waveDiameter

@@ -3,8 +3,6 @@
 
 #include <QLocale>
 
-#include <stdexcept>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +82,7 @@ QString dateFormating(const QDateTime &date, const QDateTime &now)
     return QStringLiteral("%1 - %2  months ago").arg(monthAndDay(date.date())).arg(months);
 }
 
-void setBookedDataClockForTesting(std::function<QDateTime()> clock)
+void setBookedDataClock(std::function<QDateTime()> clock)
 {
     s_clock = std::move(clock);
 }
@@ -93,12 +91,4 @@ const QList<BookingData> &bookedData()
 {
     static const QList<BookingData> bookings = makeSamples();
     return bookings;
-}
-
-const BookingData &details(qsizetype index)
-{
-    const QList<BookingData> &bookings = bookedData();
-    if (index < 0 || index >= bookings.size())
-        throw std::out_of_range("no booking at position " + std::to_string(index));
-    return bookings.at(index);
 }

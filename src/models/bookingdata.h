@@ -41,9 +41,6 @@ QString dateFormating(const QDateTime &date, const QDateTime &now);
 // unchanged for the rest of the process.
 const QList<BookingData> &bookedData();
 
-// Tests fix the clock that bookedData() reads through this, before its first call; the
-// application never calls it.
-void setBookedDataClockForTesting(std::function<QDateTime()> clock);
-
-// The booking at a position of bookedData(); throws std::out_of_range outside it.
-const BookingData &details(qsizetype index);
+// Where bookedData() reads the time, when set before its first call; the system clock otherwise.
+// The desk sets it from its options.
+void setBookedDataClock(std::function<QDateTime()> clock);

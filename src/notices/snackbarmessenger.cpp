@@ -4,16 +4,7 @@
 SnackBarMessenger::SnackBarMessenger(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &SnackBarMessenger::advance);
-}
-
-void SnackBarMessenger::setDisplayDuration(int milliseconds)
-{
-    if (milliseconds == m_displayDuration)
-        return;
-    m_displayDuration = milliseconds;
-    Q_EMIT displayDurationChanged();
+    connect(&m_phaseTime, &QAbstractAnimation::finished, this, &SnackBarMessenger::advance);
 }
 
 void SnackBarMessenger::show(const QString &text)
@@ -39,7 +30,7 @@ void SnackBarMessenger::advance()
         setPhase(Entering, enterDuration());
         break;
     case Entering:
-        setPhase(Shown, m_displayDuration);
+        setPhase(Shown, displayDuration);
         break;
     case Shown:
         setPhase(Leaving, exitDuration());
@@ -55,6 +46,8 @@ void SnackBarMessenger::setPhase(Phase phase, int durationMs)
 {
     m_phase = phase;
     Q_EMIT phaseChanged();
-    if (phase != Hidden)
-        m_timer.start(durationMs);
+    if (phase != Hidden) {
+        m_phaseTime.setDuration(durationMs);
+        m_phaseTime.start();
+    }
 }

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <QObject>
+#include <QAbstractAnimation>
 #include <QQueue>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 // Shows short notices at the bottom of the window one after another, the access notice among
 // them. Every request is queued and shown in turn, for the Material display time; nothing is
 // dropped or replaced. The view follows `phase` and animates between the phases with the
-// durations given here.
+// durations given here; the phases are timed on the same animation clock as the view's
+// transitions, so a notice never leaves before it has fully entered, however busy the machine.
 class SnackBarMessenger : public QObject
 {
     Q_OBJECT
@@ -19,8 +20,6 @@ class SnackBarMessenger : public QObject
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged FINAL)
     // Whether any notice has been requested so far: until then a view need not be built.
     Q_PROPERTY(bool requested READ wasRequested NOTIFY requestedChanged FINAL)
-    // How long each notice stays fully shown, in milliseconds.
-    Q_PROPERTY(int displayDuration READ displayDuration WRITE setDisplayDuration NOTIFY displayDurationChanged FINAL)
     Q_PROPERTY(int enterDuration READ enterDuration CONSTANT FINAL)
 
 public:
@@ -32,15 +31,14 @@ public:
     };
     Q_ENUM(Phase)
 
-    static constexpr int defaultDisplayDuration = 4000;
+    // How long each notice stays fully shown, in milliseconds.
+    static constexpr int displayDuration = 4000;
 
     explicit SnackBarMessenger(QObject *parent = nullptr);
 
     QString text() const { return m_text; }
     Phase phase() const { return m_phase; }
     bool wasRequested() const { return m_requested; }
-    int displayDuration() const { return m_displayDuration; }
-    void setDisplayDuration(int milliseconds);
     static constexpr int enterDuration() { return 250; }
     static constexpr int exitDuration() { return 250; }
 
@@ -54,7 +52,6 @@ Q_SIGNALS:
     void textChanged();
     void phaseChanged();
     void requestedChanged();
-    void displayDurationChanged();
 
 private:
     void advance();
@@ -64,6 +61,19 @@ private:
     QString m_text;
     Phase m_phase = Hidden;
     bool m_requested = false;
-    int m_displayDuration = defaultDisplayDuration;
-    QTimer m_timer;
+    // The time of the current phase, counted by the animation clock as a running transition is:
+    // a pause animation would be counted by the wall clock whenever no other animation runs.
+    class PhaseTime : public QAbstractAnimation
+    {
+    public:
+        int duration() const override { return m_duration; }
+        void setDuration(int milliseconds) { m_duration = milliseconds; }
+
+    protected:
+        void updateCurrentTime(int) override { }
+
+    private:
+        int m_duration = 0;
+    };
+    PhaseTime m_phaseTime;
 };

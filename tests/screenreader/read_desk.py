@@ -15,6 +15,7 @@ import os
 import pty
 import re
 import select
+import shutil
 import subprocess
 import sys
 import time
@@ -154,39 +155,34 @@ def since(mark, **match):
 # log is a terminal, which Orca writes line by line (a file it would write in blocks), and what
 # it writes is kept in orca.log.
 #
-# Orca's own launcher will not start while another Orca of the same user runs anywhere on the
-# machine, and with --replace it kills every other one by name. This starts Orca's main module
-# as that launcher does (debug log, preferences folder, no braille) and skips both, so the test
-# runs beside other sessions and tests and leaves their screen readers alone.
-# Orca's settings manager is reached one way in Orca 43 and another in Orca 48.
+# Orca starts as its own launcher starts it (its imports in its order, the library versions it
+# pins, its main), read from the launcher's file: on a desktop with newer toolkits installed
+# beside Orca, only that order loads the versions Orca's modules were written for. Two things are
+# left out: the launcher will not start while another Orca of the same user runs anywhere on the
+# machine, so that check answers for this session alone, and the test never asks it to replace
+# others, so other sessions' screen readers are left alone.
 ORCA = '''
-import sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], 'w')
-try:
-    # In the order Orca 48's own launcher imports them, which its modules rely on.
-    from orca import debugging_tools_manager, messages, settings, script_manager, settings_manager
-    manager = settings_manager.get_manager()
-    prefs = manager.get_prefs_dir
-except ImportError:
-    from orca import orca as launcher
-    manager = launcher.getSettingsManager()
-    prefs = manager.getPrefsDir
-manager.activate(sys.argv[2], {'enableBraille': False})
-sys.path.insert(0, prefs())
-from orca import orca
-sys.exit(orca.main())
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader('orca_launcher', sys.argv[1])
+launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(launcher)
+for check in ('otherOrcas', 'other_orcas'):
+    if hasattr(launcher, check):
+        setattr(launcher, check, lambda: [])
+sys.argv = ['orca'] + sys.argv[2:]
+sys.exit(launcher.main())
 '''
 orca = None
 orca_output = []
 orca_log = open(os.path.join(WORK, 'orca.log'), 'w')
-if importlib.util.find_spec('orca'):
+orca_console = open(os.path.join(WORK, 'orca-console.log'), 'w')  # what its launcher prints
+ORCA_LAUNCHER = shutil.which('orca')
+if ORCA_LAUNCHER and importlib.util.find_spec('orca'):
     os.makedirs(os.path.join(WORK, 'orca'), exist_ok=True)
     terminal, terminal_end = pty.openpty()
-    orca = subprocess.Popen([sys.executable, '-c', ORCA, os.ttyname(terminal_end), os.path.join(WORK, 'orca')],
-                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    orca = subprocess.Popen([sys.executable, '-c', ORCA, ORCA_LAUNCHER, '--debug-file=' + os.ttyname(terminal_end),
+                             '--user-prefs=' + os.path.join(WORK, 'orca'), '--disable=braille'],
+                            stdin=subprocess.DEVNULL, stdout=orca_console, stderr=subprocess.STDOUT,
                             env=dict(os.environ, SPEECHD_CMD='/bin/false'))
 else:
     note('Orca is not installed: what it says is not checked')
@@ -227,8 +223,12 @@ def orca_says(what, after, *phrases):
 
 if orca:
     # Orca 43 says it starts the registry, Orca 48 its event loop.
-    wait_for('Orca to start', lambda: spoken() is not None and re.search(
-        'ORCA: Starting (registry|Atspi main event loop)', ''.join(orca_output)))
+    if not wait_for('Orca to start', lambda: spoken() is not None and re.search(
+            'ORCA: Starting (registry|Atspi main event loop)', ''.join(orca_output))):
+        orca_console.flush()
+        note('Orca %s; its launcher printed: %s' % (
+            'is still starting' if orca.poll() is None else 'ended with status %d' % orca.returncode,
+            open(os.path.join(WORK, 'orca-console.log')).read().strip() or 'nothing'))
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
 app_log = open(os.path.join(WORK, 'desk.log'), 'w')
@@ -313,17 +313,10 @@ try:
     wait_for('the first card to leave the selection', lambda: since(
         mark, type='object:state-changed:selected', detail1=0, name=first))
     orca_says('after a tap on a card', said, 'Bram Ostley', 'Selected')
-    pump(0.5)  # a second telling, were there one, comes within this
-    joined = since(mark, type='object:state-changed:selected', detail1=1, name=bram)
-    left = since(mark, type='object:state-changed:selected', detail1=0, name=first)
-    if len(joined) != 1 or len(left) != 1:
-        fault('a tap on a card is told %d times as joining the selection and the card before %d times as '
-              'leaving it, not once each' % (len(joined), len(left)))
-    if orca and sum(1 for line in spoken()[said:] if line.startswith('Selected')) != 1:
-        fault('Orca says "Selected" other than once after a tap: ' + ' | '.join(spoken()[said:]))
     wait_for('the header to show the tapped booking', lambda: find('heading', 'Bookings #D1A178'))
 
     # Down moves the selection and the focus to the next card.
+    tapped, said_tapped = mark, said
     mark, said = len(events), len(spoken())
     niles = 'Niles Garrow, Studio Apartment, booking F1A178, flagged'
     xdotool('key', 'Down')
@@ -334,6 +327,18 @@ try:
     wait_for('the next card to have the keyboard focus', lambda: since(
         mark, type='object:state-changed:focused', detail1=1, name=niles))
     orca_says('after Down', said, 'Niles Garrow', 'Selected')
+
+    # The tap was told once: a second telling of it would have come before Down's, which the bus
+    # and Orca deliver in order, and Down neither selects Bram nor unselects the first card.
+    joined = since(tapped, type='object:state-changed:selected', detail1=1, name=bram)
+    left = since(tapped, type='object:state-changed:selected', detail1=0, name=first)
+    if len(joined) != 1 or len(left) != 1:
+        fault('a tap on a card is told %d times as joining the selection and the card before %d times as '
+              'leaving it, not once each' % (len(joined), len(left)))
+    after_tap = spoken()[said_tapped:]
+    before_down = next((i for i, line in enumerate(after_tap) if 'Niles Garrow' in line), len(after_tap))
+    if orca and sum(1 for line in after_tap[:before_down] if line.startswith('Selected')) != 1:
+        fault('Orca says "Selected" other than once after a tap: ' + ' | '.join(after_tap[:before_down]))
     selected = [item.name for item in items if 'selected' in states(item)]
     if selected != ['Bookings', niles]:
         fault('selected entries after Down: %s' % selected)

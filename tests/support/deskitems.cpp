@@ -106,3 +106,19 @@ void DeskItems::click(QQuickWindow *window, const QQuickItem *item, QPointF at)
 {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint(item, at).toPoint());
 }
+
+bool DeskItems::inkAtRest(QQuickItem *control)
+{
+    const QList<QObject *> tints = findAll(control, QStringLiteral("inkHighlight"));
+    const QList<QObject *> waves = findAll(control, QStringLiteral("inkWave")) + findAll(control, QStringLiteral("inkTapWave"));
+    if (tints.isEmpty() || waves.size() < 2)
+        return false;
+    const bool tinted = std::any_of(tints.cbegin(), tints.cend(), [](const QObject *tint) {
+        const auto *item = qobject_cast<const QQuickItem *>(tint);
+        return !item || item->opacity() != 0;
+    });
+    const bool waving = std::any_of(waves.cbegin(), waves.cend(), [](const QObject *wave) {
+        return wave->property("shows").toBool();
+    });
+    return !tinted && !waving;
+}

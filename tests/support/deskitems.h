@@ -29,6 +29,9 @@ bool mainRouteAtRest(QQuickWindow *window);
 // A point of a booking card, in the window, where only the card's own background shows: no text,
 // picture or rule covers it.
 QPointF cardBackground(const QQuickItem *card);
+// Whether a control's press ink has gone: no tint, and neither the wave of a held press nor that of
+// a click left fading out.
+bool inkAtRest(QQuickItem *control);
 // The side menu's entries that answer a tap with the access notice, top to bottom.
 QList<QQuickItem *> restrictedMenuEntries(QQuickWindow *window);
 

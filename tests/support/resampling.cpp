@@ -1,117 +1,53 @@
 // SPDX-License-Identifier: MIT
 #include "resampling.h"
 
-#include <QList>
+#include <QBuffer>
+#include <QDebug>
+#include <QProcess>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double lobes = 3;
-
-double lanczosKernel(double x)
-{
-    x = std::abs(x);
-    if (x < 1e-9)
-        return 1;
-    if (x >= lobes)
-        return 0;
-    const double px = std::numbers::pi * x;
-    return lobes * std::sin(px) * std::sin(px / lobes) / (px * px);
-}
-
-// The taps of one output sample along an axis: the first input index and its weights.
-struct Taps
-{
-    int first = 0;
-    QList<double> weights;
-};
-
-// Output sample i covers input [i * scale, (i + 1) * scale); its kernel is centred there and,
-// when shrinking, widened by the scale so that it averages over everything the sample covers.
-// Taps beyond the picture's edge are left out and the rest weighed up to one.
-QList<Taps> taps(int from, int to)
-{
-    const double scale = double(from) / to;
-    const double stretch = std::max(scale, 1.0);
-    const double support = lobes * stretch;
-    QList<Taps> all(to);
-    for (int i = 0; i < to; ++i) {
-        const double centre = (i + 0.5) * scale;
-        const int first = std::max(0, int(std::floor(centre - support)));
-        const int last = std::min(from - 1, int(std::ceil(centre + support)));
-        Taps &t = all[i];
-        t.first = first;
-        double sum = 0;
-        for (int j = first; j <= last; ++j) {
-            const double w = lanczosKernel((j + 0.5 - centre) / stretch);
-            t.weights.append(w);
-            sum += w;
-        }
-        for (double &w : t.weights)
-            w /= sum;
-    }
-    return all;
-}
+// Reads a PNG on its standard input, writes the resized one on its standard output.
+constexpr char pillowResize[] = R"(
+import io, sys
+from PIL import Image
+size = (int(sys.argv[1]), int(sys.argv[2]))
+picture = Image.open(io.BytesIO(sys.stdin.buffer.read())).convert('RGBA')
+resized = io.BytesIO()
+picture.resize(size, Image.Resampling.LANCZOS).save(resized, 'PNG')
+sys.stdout.buffer.write(resized.getvalue())
+)";
 
 } // namespace
 
 namespace Resampling {
 
-QImage lanczos(const QImage &source, QSize size)
+QImage lanczos(const QImage &stored, QSize size)
 {
-    const QImage in = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int inWidth = in.width();
-    const int inHeight = in.height();
-    const int outWidth = size.width();
-    const int outHeight = size.height();
-
-    // Across first, into four channels of doubles per pixel: alpha, red, green, blue.
-    const QList<Taps> across = taps(inWidth, outWidth);
-    QList<double> rows(qsizetype(inHeight) * outWidth * 4);
-    for (int y = 0; y < inHeight; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(in.constScanLine(y));
-        for (int x = 0; x < outWidth; ++x) {
-            const Taps &t = across.at(x);
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < t.weights.size(); ++k) {
-                const QRgb p = line[t.first + k];
-                const double w = t.weights.at(k);
-                a += w * qAlpha(p);
-                r += w * qRed(p);
-                g += w * qGreen(p);
-                b += w * qBlue(p);
-            }
-            double *out = &rows[(qsizetype(y) * outWidth + x) * 4];
-            out[0] = a;
-            out[1] = r;
-            out[2] = g;
-            out[3] = b;
-        }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "PNG");
+    QProcess python;
+    python.start(QStringLiteral(HARROWLANE_SYSTEM_PYTHON),
+                 {QStringLiteral("-c"), QString::fromLatin1(pillowResize), QString::number(size.width()),
+                  QString::number(size.height())});
+    python.write(png);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(60'000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        qWarning().noquote() << "Pillow's resize failed:" << python.errorString()
+                             << QString::fromLocal8Bit(python.readAllStandardError());
+        return {};
     }
-
-    // Then down, rounded into premultiplied pixels.
-    const QList<Taps> down = taps(inHeight, outHeight);
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    const auto clamp = [](double v, int top) { return std::clamp(int(std::lround(v)), 0, top); };
-    for (int y = 0; y < outHeight; ++y) {
-        const Taps &t = down.at(y);
-        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < outWidth; ++x) {
-            double sum[4] = {0, 0, 0, 0};
-            for (int k = 0; k < t.weights.size(); ++k) {
-                const double *p = &rows[(qsizetype(t.first + k) * outWidth + x) * 4];
-                const double w = t.weights.at(k);
-                for (int c = 0; c < 4; ++c)
-                    sum[c] += w * p[c];
-            }
-            const int a = clamp(sum[0], 255);
-            line[x] = qRgba(clamp(sum[1], a), clamp(sum[2], a), clamp(sum[3], a), a);
-        }
+    const QImage resized = QImage::fromData(python.readAllStandardOutput(), "PNG");
+    if (resized.size() != size) {
+        qWarning() << "Pillow gave a picture of" << resized.size() << "for" << size;
+        return {};
     }
-    return result;
+    return resized.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage over(const QImage &picture, const QImage &background)
@@ -155,6 +91,15 @@ Difference compare(const QImage &drawn, const QImage &reference)
         return {};
     const double mse = squares / samples;
     return {mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99.0, absolute / samples};
+}
+
+Difference fromOnePass(const QImage &frame, const QImage &behind, const QImage &stored, QRect drawn, QRect seen)
+{
+    const QImage resized = lanczos(stored, drawn.size());
+    if (resized.isNull())
+        return {};
+    const QImage reference = over(resized.copy(seen.translated(-drawn.topLeft())), behind.copy(seen));
+    return compare(frame.copy(seen), reference);
 }
 
 } // namespace Resampling

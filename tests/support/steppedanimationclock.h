@@ -24,6 +24,19 @@ public:
         m_elapsed += milliseconds;
         advance();
     }
+    // Frame by frame, with what is pending handled between frames as on screen, until `done`
+    // holds; at most `limit` milliseconds on. Whether it came to hold.
+    template<typename Condition>
+    bool stepUntil(Condition done, int limit = 10'000)
+    {
+        for (int passed = 0; !done(); passed += 16) {
+            if (passed >= limit)
+                return false;
+            QCoreApplication::processEvents();
+            step();
+        }
+        return true;
+    }
 
 protected:
     void start() override

@@ -12,13 +12,12 @@ class Responsive : public QObject
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(qreal breakpoint READ breakpoint CONSTANT FINAL)
-
 public:
     using QObject::QObject;
 
-    static constexpr qreal breakpoint() { return 1100; }
-
     // True from the breakpoint up; false below it and for a width that is not a number.
-    Q_INVOKABLE static bool isDesktop(qreal width) { return width >= breakpoint(); }
+    Q_INVOKABLE static bool isDesktop(qreal width) { return width >= breakpoint; }
+
+private:
+    static constexpr qreal breakpoint = 1100;
 };
