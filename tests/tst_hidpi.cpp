@@ -175,6 +175,65 @@ private Q_SLOTS:
         QCOMPARE(QmlFixture::pixel(frame, {width - 3, 600}), Theme::panelGrey());
     }
 
+    // The menu's right edge, as a column of device pixels, is the same from top to bottom at every
+    // window width: no card, divider or ring of the desk beside it reaches into it, and the menu
+    // reaches into none of them. Every width of the drawer layout (the drawer open) and of the
+    // fixed column, one device pixel apart wherever the column's sixth falls.
+    void menuEdgeAtEveryWidth()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        QQuickWindow *window = fixture.window();
+        fixture.click(fixture.find(u"menuButton"_s));
+        // The drawer goes with the narrow layout, at 1100.
+        QPointer<QObject> drawer = fixture.findObjectInWindow(u"sideDrawer"_s);
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QStringList faults;
+        int swept = 0;
+        for (int width = 1000; width <= 1920; ++width) {
+            const bool wide = width >= 1100;
+            if (width == 1100) {
+                // Closed before the layout goes on without it, as a user would see it.
+                QMetaObject::invokeMethod(drawer, "close");
+                QTRY_VERIFY(!drawer->property("visible").toBool());
+            }
+            window->resize(width, 720);
+            fixture.settle();
+            const QImage frame = fixture.grab().convertToFormat(QImage::Format_RGB32);
+            ++swept;
+            // The rows where the menu's own navy shows at its left: between its entries' tiles,
+            // below its header.
+            const qreal edge = (wide ? fixture.find(u"sideColumn"_s)->width() : drawer->property("width").toReal()) * m_ratio;
+            const QRgb navy = Theme::navy().rgb();
+            QList<int> rows;
+            for (int y = 0; y < frame.height(); ++y) {
+                if (frame.pixel(1, y) == navy)
+                    rows.append(y);
+            }
+            if (rows.size() < frame.height() / 4) {
+                faults << u"%1: the menu shows in %2 rows"_s.arg(width).arg(rows.size());
+                continue;
+            }
+            // Each column about the edge is navy in every one of those rows, or in none.
+            for (int x = int(std::floor(edge)) - 3; x <= int(std::ceil(edge)) + 3; ++x) {
+                int navyRows = 0;
+                QRgb other = navy;
+                for (int y : std::as_const(rows)) {
+                    const QRgb seen = frame.pixel(x, y);
+                    navyRows += seen == navy;
+                    if (seen != navy)
+                        other = seen;
+                }
+                if (navyRows != 0 && navyRows != rows.size())
+                    faults << u"%1: column %2 is navy in %3 of %4 rows, else %5"_s.arg(width).arg(x).arg(navyRows)
+                                  .arg(rows.size()).arg(QColor(other).name());
+            }
+        }
+        qInfo("ratio %g: %d widths swept, %lld faults", m_ratio, swept, qlonglong(faults.size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u"\n"_s)));
+    }
+
     // The menu's drawings are asked for at the device's resolution and drawn crisp there.
     void iconsAtTheDeviceResolution()
     {

@@ -48,7 +48,7 @@ Button {
             cornerRadius: 4
         }
         FocusRing {
-            radius: 4
+            radius: 2
             shown: button.visualFocus
         }
     }

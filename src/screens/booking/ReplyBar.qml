@@ -76,10 +76,12 @@ Item {
             radius: 4
             color: Theme.white
 
-            // A field shows its focus however it got it: typing goes where the ring is.
+            // The ring shows where the keyboard brought the focus, as on every control; a click
+            // leaves the caret to show where typing goes.
             FocusRing {
-                radius: 4
-                shown: field.activeFocus
+                radius: 2
+                shown: field.activeFocus && [Qt.TabFocusReason, Qt.BacktabFocusReason, Qt.ShortcutFocusReason]
+                                                .includes(field.focusReason)
             }
         }
 
