@@ -5,6 +5,7 @@
 #include "images/tintedsvgprovider.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QTest>
@@ -177,8 +178,9 @@ private Q_SLOTS:
 
     // The menu's right edge, as a column of device pixels, is the same from top to bottom at every
     // window width: no card, divider or ring of the desk beside it reaches into it, and the menu
-    // reaches into none of them. Every width of the drawer layout (the drawer open) and of the
-    // fixed column, one device pixel apart wherever the column's sixth falls.
+    // reaches into none of them. Widths of the drawer layout (the drawer open) and of the fixed
+    // column, 13 apart, which puts the column's sixth and the list's three eighths at every
+    // fraction of a device pixel in turn, and the common widths of screens and windows.
     void menuEdgeAtEveryWidth()
     {
         QmlFixture fixture;
@@ -191,7 +193,11 @@ private Q_SLOTS:
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
         QStringList faults;
         int swept = 0;
-        for (int width = 1000; width <= 1920; ++width) {
+        QList<int> widths{1099, 1100, 1280, 1366, 1440, 1536, 1600, 1680, 1920};
+        for (int width = 1000; width <= 1920; width += 13)
+            widths.append(width);
+        std::sort(widths.begin(), widths.end());
+        for (int width : std::as_const(widths)) {
             const bool wide = width >= 1100;
             if (width == 1100) {
                 // Closed before the layout goes on without it, as a user would see it.

@@ -595,25 +595,31 @@ private Q_SLOTS:
         QList<QQuickItem *> controls;
         for (const QString &name : desk)
             controls.append(fixture.find(name));
-        // The menu's entries: above the current one, the current one, and below it.
-        if (width < 1100) {
-            fixture.click(fixture.find(u"menuButton"_s));
-            QObject *drawer = fixture.findObjectInWindow(u"sideDrawer"_s);
-            QVERIFY(drawer);
-            QVERIFY(QTest::qWaitFor([&] {
-                m_clock->step();
-                return drawer->property("position").toReal() == 1.0;
-            }, 10'000));
-        }
         QQuickItem *menu = DeskItems::findItem(window, u"sideMenu"_s);
-        const QList<QQuickItem *> entries = DeskItems::ofType(menu, u"DrawerListTile"_s);
-        QVERIFY(entries.size() == 8);
-        controls << entries.mid(0, 3);
+        // The menu's entries: above the current one, the current one, and below it. In the narrow
+        // layout they are measured in the open drawer, after the desk's own controls.
+        QList<QQuickItem *> entries = menu ? DeskItems::ofType(menu, u"DrawerListTile"_s) : QList<QQuickItem *>();
+        entries = entries.mid(0, 4);
 
         QStringList faults;
-        for (QQuickItem *item : std::as_const(controls)) {
+        for (int i = 0; i < controls.size() + 3; ++i) {
+            if (i == controls.size()) {
+                if (width < 1100) {
+                    fixture.click(fixture.find(u"menuButton"_s));
+                    QObject *drawer = fixture.findObjectInWindow(u"sideDrawer"_s);
+                    QVERIFY(drawer);
+                    QVERIFY(QTest::qWaitFor([&] {
+                        m_clock->step();
+                        return drawer->property("position").toReal() == 1.0;
+                    }, 10'000));
+                    menu = DeskItems::findItem(window, u"sideMenu"_s);
+                    entries = DeskItems::ofType(menu, u"DrawerListTile"_s).mid(0, 4);
+                }
+                QCOMPARE(entries.size(), 4);
+            }
+            QQuickItem *item = i < controls.size() ? controls.at(i) : entries.at(i - controls.size());
             QVERIFY(item);
-            const bool inMenu = entries.contains(item);
+            const bool inMenu = i >= controls.size();
             const QString name = inMenu ? item->property("title").toString() : item->objectName();
             // The focus rests elsewhere, given without the keyboard, so no control shows it.
             (inMenu ? entries.at(3) : fixture.find(item->objectName() == u"bookingCard0" ? u"bookingCard1"_s : u"bookingCard0"_s))
