@@ -565,6 +565,81 @@ private Q_SLOTS:
         }
     }
 
+    void keyPress_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addRow("confirm, Return") << u"confirmButton"_s << int(Qt::Key_Return);
+        QTest::addRow("confirm, Enter") << u"confirmButton"_s << int(Qt::Key_Enter);
+        QTest::addRow("confirm, Space") << u"confirmButton"_s << int(Qt::Key_Space);
+        QTest::addRow("selected booking card, Return") << u"bookingCard0"_s << int(Qt::Key_Return);
+        QTest::addRow("print, round, Enter") << u"printButton"_s << int(Qt::Key_Enter);
+        QTest::addRow("send reply, Return") << u"sendButton"_s << int(Qt::Key_Return);
+        QTest::addRow("paid, Return") << u"paidButton"_s << int(Qt::Key_Return);
+    }
+
+    // A key that clicks the focused control shows the wave a click shows, then leaves the control
+    // as it was.
+    void keyPress()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        fixture.hover(restingPoint(fixture));
+        item->forceActiveFocus(Qt::TabFocusReason);
+        fixture.settle();
+        m_clock->step(1000);
+        const QImage focused = fixture.grab();
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const auto changedInBox = [&](const QImage &frame) {
+            const Changes changes(focused, frame, 4);
+            return std::count_if(changes.points().cbegin(), changes.points().cend(), [&](QPointF p) { return box.contains(p); });
+        };
+
+        QTest::keyClick(fixture.window(), Qt::Key(key));
+        fixture.settle();
+        qsizetype most = 0;
+        for (int elapsed = 0; elapsed < 400; elapsed += 16) {
+            m_clock->step();
+            most = std::max(most, qsizetype(changedInBox(fixture.grab())));
+        }
+        const qsizetype area = qsizetype(box.width()) * qsizetype(box.height());
+        QVERIFY2(most > area / 4, qPrintable(u"the key changed at most %1 of the control's %2 pixels"_s.arg(most).arg(area)));
+        m_clock->step(1000);
+        QCOMPARE(changedInBox(fixture.grab()), 0);
+    }
+
+    // A click in the reply field gives it the focus with no ring: only the caret shows, where the
+    // typing goes.
+    void replyFieldClicked()
+    {
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *field = fixture.find(u"replyField"_s);
+        const QPointF away = restingPoint(fixture);
+        fixture.hover(away);
+        m_clock->step(1000);
+        const QImage before = fixture.grab();
+        fixture.click(field);
+        fixture.hover(away);
+        m_clock->step(1000);
+        QVERIFY(field->hasActiveFocus());
+        const QRectF caret = field->mapRectToScene(field->property("cursorRectangle").toRectF()).adjusted(-2, -2, 2, 2);
+        const auto strongChanges = [&](const QImage &frame, bool inCaret) {
+            const Changes changes(before, frame);
+            return std::count_if(changes.points().cbegin(), changes.points().cend(), [&](QPointF p) {
+                return caret.contains(p) == inCaret
+                       && Pixels::contrast(QmlFixture::pixel(before, p), QmlFixture::pixel(frame, p)) >= 1.5;
+            });
+        };
+        QCOMPARE(strongChanges(fixture.grab(), false), 0);
+        // The caret blinks; within a blink it shows.
+        QVERIFY(QTest::qWaitFor([&] { return strongChanges(fixture.grab(), true) > 10; }, 3000));
+    }
+
     void focusAppearance_data()
     {
         // The window's width: the fixed menu column, or the drawer (opened for the menu's entries).

@@ -64,7 +64,12 @@ Drawer {
         // current section shows its ring as the drawer comes in, once the drawer has taken the
         // focus as a popup does.
         if ((focusBefore as T.Control)?.visualFocus)
-            Qt.callLater(menu.forceActiveFocus, Qt.TabFocusReason)
+            Qt.callLater(drawer.showKeyboardFocus)
+    }
+    function showKeyboardFocus() {
+        const focused = drawer.contentItem.Window.activeFocusItem as T.Control
+        if (focused !== null)
+            focused.focusReason = Qt.TabFocusReason
     }
     onClosed: {
         if (focusBefore && !focusBefore.activeFocus)
@@ -104,7 +109,6 @@ Drawer {
     }
 
     SideMenu {
-        id: menu
         anchors.fill: parent
         focus: true
         messenger: drawer.messenger
