@@ -80,8 +80,9 @@ Item {
             // leaves the caret to show where typing goes.
             FocusRing {
                 radius: 2
-                shown: field.activeFocus && [Qt.TabFocusReason, Qt.BacktabFocusReason, Qt.ShortcutFocusReason]
-                                                .includes(field.focusReason)
+                shown: field.activeFocus && (field.focusReason === Qt.TabFocusReason
+                                             || field.focusReason === Qt.BacktabFocusReason
+                                             || field.focusReason === Qt.ShortcutFocusReason)
             }
         }
 
