@@ -154,9 +154,11 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({width, 720}));
         const bool wide = width >= 1100;
-        // The menu's sixth and the list's three eighths of the rest, each to the nearest device
-        // pixel.
-        const auto onDevicePixels = [this](qreal x) { return std::round(x * m_ratio) / m_ratio; };
+        // The menu's sixth and the list's three eighths of the rest, each to the nearest pixel
+        // that is whole in logical and device pixels alike: every 4 logical pixels at 1.25, every 2
+        // at 1.5, every one at 1 and 2.
+        const qreal step = m_ratio == 1.25 ? 4 : m_ratio == 1.5 ? 2 : 1;
+        const auto onDevicePixels = [step](qreal x) { return std::round(x / step) * step; };
         const qreal column = wide ? onDevicePixels(width / 6) : 0;
 
         auto *desk = fixture.find(u"bookingScreen"_s);
@@ -242,11 +244,6 @@ private Q_SLOTS:
             }
         }
         qInfo("ratio %g: %d widths swept, %lld faults", m_ratio, swept, qlonglong(faults.size()));
-        // Not yet right at ratios of a fraction: a logical edge on a whole device pixel is not
-        // exact in binary, and the software renderer gives the column on either side of such an
-        // edge to both the menu and the cards beside it.
-        if (std::round(m_ratio) != m_ratio)
-            QEXPECT_FAIL("", "edges between the menu and the cards at ratios of a fraction", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u"\n"_s)));
     }
 
@@ -310,10 +307,10 @@ private Q_SLOTS:
             changes = u"%1 device pixels changed, the first at %2,%3: %4, was %5"_s.arg(changed).arg(where.x())
                           .arg(where.y()).arg(after.pixelColor(where).name(), before.pixelColor(where).name());
         }
-        // Not yet right where a card's inner edges fall between device pixels: the software
-        // renderer draws a thumbnail's first column again one pixel off after a card's focus tint,
-        // and the selected card's grey a pixel into the right pane when the selection comes back.
-        if (std::round(m_ratio) != m_ratio && (state == u"focus" || (state == u"selection" && width == 1111)))
+        // Not yet right where a card's thumbnail falls between device pixels (every ratio but 1,
+        // except 2 at 1111 wide): the software renderer draws its first column again one pixel off
+        // after the card's focus tint.
+        if (state == u"focus" && m_ratio != 1 && !(m_ratio == 2 && width == 1111))
             QEXPECT_FAIL("", "a card's edges between device pixels", Continue);
         QVERIFY2(restored, qPrintable(changes));
     }

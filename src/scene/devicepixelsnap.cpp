@@ -54,11 +54,28 @@ void DevicePixelSnap::watch()
     update();
 }
 
+void DevicePixelSnap::setWholeInBothUnits(bool whole)
+{
+    if (m_wholeInBothUnits == whole)
+        return;
+    m_wholeInBothUnits = whole;
+    update();
+    Q_EMIT wholeInBothUnitsChanged();
+}
+
 QPointF DevicePixelSnap::snap(QPointF point) const
 {
     if (!m_item)
         return point;
-    const QPointF device = m_item->mapToScene(point) * m_ratio;
+    const QPointF scene = m_item->mapToScene(point);
+    if (m_wholeInBothUnits) {
+        // The fewest logical pixels that make whole device pixels: 4 at 1.25, 2 at 1.5, 1 at 1 or 2.
+        qreal step = 1;
+        while (step < 16 && std::abs(m_ratio * step - std::round(m_ratio * step)) > 1e-9)
+            ++step;
+        return m_item->mapFromScene(QPointF(std::round(scene.x() / step), std::round(scene.y() / step)) * step);
+    }
+    const QPointF device = scene * m_ratio;
     return m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / m_ratio);
 }
 

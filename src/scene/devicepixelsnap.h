@@ -35,6 +35,10 @@ class DevicePixelSnap : public QObject
     Q_PROPERTY(QRectF snappedRect READ snappedRect NOTIFY snappedRectChanged FINAL)
     // Device pixels to a logical pixel in the item's window.
     Q_PROPERTY(qreal ratio READ ratio NOTIFY ratioChanged FINAL)
+    // For the edge between two panels: on the nearest pixel that is whole in logical and in device
+    // pixels alike. At a ratio such as 1.25 a whole device pixel is a logical fraction that binary
+    // cannot hold exactly, and a renderer may then give the pixel at the edge to both panels.
+    Q_PROPERTY(bool wholeInBothUnits READ wholeInBothUnits WRITE setWholeInBothUnits NOTIFY wholeInBothUnitsChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -48,6 +52,8 @@ public:
     void setRect(QRectF rect);
     QRectF snappedRect() const { return m_snappedRect; }
     qreal ratio() const { return m_ratio; }
+    bool wholeInBothUnits() const { return m_wholeInBothUnits; }
+    void setWholeInBothUnits(bool whole);
 
 Q_SIGNALS:
     void itemChanged();
@@ -56,6 +62,7 @@ Q_SIGNALS:
     void rectChanged();
     void snappedRectChanged();
     void ratioChanged();
+    void wholeInBothUnitsChanged();
 
 private:
     void watch();
@@ -69,5 +76,6 @@ private:
     QRectF m_rect;
     QRectF m_snappedRect;
     qreal m_ratio = 1;
+    bool m_wholeInBothUnits = false;
     QList<QMetaObject::Connection> m_watching;
 };

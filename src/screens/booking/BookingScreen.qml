@@ -35,6 +35,7 @@ Flickable {
         id: paneEdge
         item: screen
         point: Qt.point(screen.width * 3 / 8, 0)
+        wholeInBothUnits: true
     }
 
     BookingList {

@@ -31,6 +31,7 @@ Page {
         id: columnEdge
         item: frame
         point: Qt.point(frame.width / 6, 0)
+        wholeInBothUnits: true
     }
 
     // The loaded menus take the frame's messenger through bindings: a component a loader makes
