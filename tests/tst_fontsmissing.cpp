@@ -52,10 +52,10 @@ private Q_SLOTS:
             QVERIFY2(window == fixture.window() || !window->isVisible(), "no other window, no error dialog");
 
         // Everything of fixed size is where it always is.
-        QCOMPARE(fixture.findInWindow(u"sideColumn"_s)->width(), 1280 / 6.0);
+        QCOMPARE(fixture.findInWindow(u"sideColumn"_s)->width(), 213.0); // a sixth, on a whole pixel
         QCOMPARE(fixture.findInWindow(u"detailPanel"_s)->height(), 630.0);
         QCOMPARE(fixture.findInWindow(u"headerBar"_s)->height(), 50.0);
-        QCOMPARE(fixture.findInWindow(u"bookingScreen"_s)->x(), 1280 / 6.0);
+        QCOMPARE(fixture.findInWindow(u"bookingScreen"_s)->x(), 213.0);
 
         // The texts are there, drawn in the fallback face.
         auto *number = fixture.findInWindow(u"headerNumber"_s);

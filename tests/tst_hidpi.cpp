@@ -5,6 +5,7 @@
 #include "images/tintedsvgprovider.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QTest>
@@ -119,6 +120,8 @@ class TestHiDpi : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The offscreen platform has no pointing device, so controls would not take hover on it.
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         TestSupport::initApplication();
         m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
         QVERIFY(m_ratio >= 1);
@@ -151,17 +154,22 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({width, 720}));
         const bool wide = width >= 1100;
-        const qreal column = wide ? width / 6 : 0;
+        // The menu's sixth and the list's three eighths of the rest, each to the nearest pixel
+        // that is whole in logical and device pixels alike: every 4 logical pixels at 1.25, every 2
+        // at 1.5, every one at 1 and 2.
+        const qreal step = m_ratio == 1.25 ? 4 : m_ratio == 1.5 ? 2 : 1;
+        const auto onDevicePixels = [step](qreal x) { return std::round(x / step) * step; };
+        const qreal column = wide ? onDevicePixels(width / 6) : 0;
 
         auto *desk = fixture.find(u"bookingScreen"_s);
         QCOMPARE(desk->x(), column);
         QCOMPARE(desk->width(), width - column);
         if (wide)
-            QCOMPARE(fixture.find(u"sideColumn"_s)->width(), width / 6);
+            QCOMPARE(fixture.find(u"sideColumn"_s)->width(), column);
 
         auto *header = fixture.find(u"headerBar"_s);
         auto *panel = fixture.find(u"detailPanel"_s);
-        const qreal listWidth = (width - column) * 3 / 8;
+        const qreal listWidth = onDevicePixels(column + (width - column) * 3 / 8) - column;
         QCOMPARE(header->mapRectToScene(header->boundingRect()), QRectF(column + listWidth, 0, width - column - listWidth, 50));
         QCOMPARE(panel->mapRectToScene(panel->boundingRect()), QRectF(column + listWidth, 0, width - column - listWidth, 630));
         auto *card = fixture.find(u"bookingCard0"_s);
@@ -173,6 +181,138 @@ private Q_SLOTS:
         QCOMPARE(QmlFixture::pixel(frame, {5, 700}), wide ? Theme::navy() : Theme::white());
         QCOMPARE(QmlFixture::pixel(frame, DeskItems::cardBackground(card)), Theme::highlightGrey());
         QCOMPARE(QmlFixture::pixel(frame, {width - 3, 600}), Theme::panelGrey());
+    }
+
+    // The menu's right edge, as a column of device pixels, is the same from top to bottom at every
+    // window width: no card, divider or ring of the desk beside it reaches into it, and the menu
+    // reaches into none of them. Widths of the drawer layout (the drawer open) and of the fixed
+    // column, 23 apart, which puts the column's sixth and the list's three eighths at every
+    // fraction of a device pixel in turn, and the common widths of screens and windows.
+    void menuEdgeAtEveryWidth()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        QQuickWindow *window = fixture.window();
+        fixture.click(fixture.find(u"menuButton"_s));
+        // The drawer goes with the narrow layout, at 1100.
+        QPointer<QObject> drawer = fixture.findObjectInWindow(u"sideDrawer"_s);
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QStringList faults;
+        int swept = 0;
+        QList<int> widths{1099, 1100, 1280, 1366, 1440, 1536, 1600, 1680, 1920};
+        for (int width = 1000; width <= 1920; width += 23)
+            widths.append(width);
+        std::sort(widths.begin(), widths.end());
+        for (int width : std::as_const(widths)) {
+            const bool wide = width >= 1100;
+            if (width == 1100) {
+                // Closed before the layout goes on without it, as a user would see it.
+                QMetaObject::invokeMethod(drawer, "close");
+                QTRY_VERIFY(!drawer->property("visible").toBool());
+            }
+            window->resize(width, 720);
+            fixture.settle();
+            const QImage frame = fixture.grab().convertToFormat(QImage::Format_RGB32);
+            ++swept;
+            // The rows where the menu's own navy shows at its left: between its entries' tiles,
+            // below its header.
+            const qreal edge = (wide ? fixture.find(u"sideColumn"_s)->width() : drawer->property("width").toReal()) * m_ratio;
+            const QRgb navy = Theme::navy().rgb();
+            QList<int> rows;
+            for (int y = 0; y < frame.height(); ++y) {
+                if (frame.pixel(1, y) == navy)
+                    rows.append(y);
+            }
+            if (rows.size() < frame.height() / 4) {
+                faults << u"%1: the menu shows in %2 rows"_s.arg(width).arg(rows.size());
+                continue;
+            }
+            // Each column about the edge is navy in every one of those rows, or in none.
+            for (int x = int(std::floor(edge)) - 3; x <= int(std::ceil(edge)) + 3; ++x) {
+                int navyRows = 0;
+                QRgb other = navy;
+                for (int y : std::as_const(rows)) {
+                    const QRgb seen = frame.pixel(x, y);
+                    navyRows += seen == navy;
+                    if (seen != navy)
+                        other = seen;
+                }
+                if (navyRows != 0 && navyRows != rows.size())
+                    faults << u"%1: column %2 is navy in %3 of %4 rows, else %5"_s.arg(width).arg(x).arg(navyRows)
+                                  .arg(rows.size()).arg(QColor(other).name());
+            }
+        }
+        qInfo("ratio %g: %d widths swept, %lld faults", m_ratio, swept, qlonglong(faults.size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u"\n"_s)));
+    }
+
+    void passingStatesLeaveNothing_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QString>("state");
+        for (const QString &state : {u"hover"_s, u"focus"_s, u"selection"_s, u"press"_s})
+            QTest::addRow("%s at 1280", qPrintable(state)) << 1280.0 << state;
+        // Where the column, the list and the cards fall on other fractions of a pixel.
+        for (const QString &state : {u"focus"_s, u"selection"_s})
+            QTest::addRow("%s at 1111", qPrintable(state)) << 1111.0 << state;
+    }
+
+    // Hover, press, keyboard focus and selection change what they touch while they last, and
+    // once they have gone every device pixel is as it was, the neighbours' included.
+    void passingStatesLeaveNothing()
+    {
+        QFETCH(qreal, width);
+        QFETCH(QString, state);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({width, 720}));
+        QQuickWindow *window = fixture.window();
+        auto *panel = fixture.find(u"detailPanel"_s);
+        const QPointF away = panel->mapToScene({10, panel->height() / 2});
+        fixture.hover(away);
+        auto *card = fixture.find(u"bookingCard2"_s);
+        auto *first = fixture.find(u"bookingCard0"_s);
+        auto *confirm = fixture.find(u"confirmButton"_s);
+        const QImage before = fixture.grab();
+        const auto differs = [&] { return fixture.grab() != before; };
+        if (state == u"hover") {
+            fixture.hover(DeskItems::scenePoint(card));
+            QTRY_VERIFY(differs());
+            fixture.hover(away);
+        } else if (state == u"focus") {
+            card->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(differs());
+            first->forceActiveFocus(Qt::OtherFocusReason);
+        } else if (state == u"selection") {
+            fixture.click(card);
+            QTRY_VERIFY(differs());
+            fixture.click(first);
+            fixture.hover(away);
+        } else {
+            DeskItems::press(window, confirm);
+            QTRY_VERIFY(differs());
+            DeskItems::release(window, confirm);
+            fixture.hover(away);
+        }
+        const bool restored = QTest::qWaitFor([&] { return !differs(); }, 3000);
+        QString changes;
+        if (!restored) {
+            const QImage after = fixture.grab();
+            int changed = 0;
+            QPoint where;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y) && changed++ == 0)
+                        where = {x, y};
+            changes = u"%1 device pixels changed, the first at %2,%3: %4, was %5"_s.arg(changed).arg(where.x())
+                          .arg(where.y()).arg(after.pixelColor(where).name(), before.pixelColor(where).name());
+        }
+        // Not yet right where a card's thumbnail falls between device pixels (every ratio but 1,
+        // except 2 at 1111 wide): the software renderer draws its first column again one pixel off
+        // after the card's focus tint.
+        if (state == u"focus" && m_ratio != 1 && !(m_ratio == 2 && width == 1111))
+            QEXPECT_FAIL("", "a card's edges between device pixels", Continue);
+        QVERIFY2(restored, qPrintable(changes));
     }
 
     // The menu's drawings are asked for at the device's resolution and drawn crisp there.

@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <QHash>
+
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -70,6 +73,132 @@ private:
     QList<QPointF> m_points;
 };
 
+// A focus ring, found as the pixels that change when a control takes the keyboard's focus, and
+// measured as a user sees it: the colours on its outer and inner side, half way along each side
+// of the control, and how near it comes to the text and icons around it.
+struct Ring
+{
+    struct Side
+    {
+        QString where;
+        QColor before, ring, after; // outside, the ring, inside
+        qreal outerContrast() const { return before.isValid() ? Pixels::contrast(before, ring) : 21; }
+        qreal innerContrast() const { return Pixels::contrast(ring, after); }
+    };
+    QList<Side> sides;
+    QString outside; // a changed pixel beyond the control's box, if any
+    qreal gap = 0;   // logical pixels between the ring and the nearest text or icon pixel
+    QString nearest; // where that is
+
+    QString describe() const
+    {
+        QStringList parts;
+        for (const Side &side : sides)
+            parts << u"%1 %2 | %3 | %4 (%5:1, %6:1)"_s.arg(side.where, side.before.isValid() ? side.before.name() : u"edge"_s,
+                                                          side.ring.name(), side.after.name())
+                         .arg(side.outerContrast(), 0, 'f', 2)
+                         .arg(side.innerContrast(), 0, 'f', 2);
+        return u"%1; gap %2 px (%3)"_s.arg(parts.join(u"; "_s)).arg(gap).arg(nearest);
+    }
+
+    // `glyphBoxes`: the scene boxes of the texts and icons that may lie near.
+    static Ring measure(const QImage &beforeFrame, const QImage &afterFrame, const QRectF &box, const QList<QRectF> &glyphBoxes)
+    {
+        const QImage before = beforeFrame.convertToFormat(QImage::Format_RGB32);
+        const QImage after = afterFrame.convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = before.devicePixelRatio();
+        const QRectF device(box.topLeft() * ratio, box.size() * ratio);
+        const QRect around = device.adjusted(-6 * ratio, -6 * ratio, 6 * ratio, 6 * ratio).toAlignedRect() & before.rect();
+        // The ring's pixels change strongly; a focus tint beneath it, and the edges of glyphs drawn
+        // over that tint, change only a little.
+        const auto changed = [&](int x, int y) { return Pixels::contrast(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))) >= 1.5; };
+        Ring ring;
+        QList<QPoint> ringPixels;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (!changed(x, y))
+                    continue;
+                ringPixels.append({x, y});
+                if (ring.outside.isEmpty() && !device.contains(QPointF(x + 0.5, y + 0.5)))
+                    ring.outside = u"%1,%2"_s.arg((x + 0.5) / ratio).arg((y + 0.5) / ratio);
+            }
+        }
+        // From outside the box inward, half way along each side: the run of changed pixels.
+        const QPoint centre = device.center().toPoint();
+        const struct { const char *where; QPoint from; QPoint step; } scans[] = {
+            {"left", {around.left(), centre.y()}, {1, 0}},
+            {"right", {around.right(), centre.y()}, {-1, 0}},
+            {"top", {centre.x(), around.top()}, {0, 1}},
+            {"bottom", {centre.x(), around.bottom()}, {0, -1}},
+        };
+        for (const auto &scan : scans) {
+            QPoint at = scan.from;
+            const auto inside = [&](QPoint p) { return around.contains(p); };
+            while (inside(at) && !changed(at.x(), at.y()))
+                at += scan.step;
+            if (!inside(at))
+                continue;
+            Side side;
+            side.where = QString::fromLatin1(scan.where);
+            // At the window's edge nothing lies outside the ring.
+            if (at != scan.from)
+                side.before = QColor(after.pixel(at - scan.step));
+            else if (before.rect().contains(at - scan.step))
+                continue;
+            // The ring's own colour, past a pixel its edge may share with the outside.
+            const QPoint core = inside(at + scan.step) && changed((at + scan.step).x(), (at + scan.step).y()) ? at + scan.step : at;
+            side.ring = QColor(after.pixel(core));
+            // Inward to the first pixel of another colour than the ring's: what lies inside it.
+            at = core;
+            while (inside(at) && Pixels::contrast(QColor(after.pixel(at)), side.ring) < 1.5)
+                at += scan.step;
+            if (!inside(at))
+                continue;
+            side.after = QColor(after.pixel(at));
+            ring.sides.append(side);
+        }
+        // Text and icon pixels: those of a text's or icon's box that stand out from the box's most
+        // common colour, before the ring shows.
+        QList<QPoint> glyphPixels;
+        for (const QRectF &logical : glyphBoxes) {
+            const QRect glyphs = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & before.rect();
+            if (!glyphs.intersects(around.adjusted(-4 * ratio, -4 * ratio, 4 * ratio, 4 * ratio)))
+                continue;
+            QHash<QRgb, int> counts;
+            for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
+                for (int x = glyphs.left(); x <= glyphs.right(); ++x)
+                    ++counts[before.pixel(x, y)];
+            QRgb ground = 0;
+            int most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > most)
+                    most = it.value(), ground = it.key();
+            }
+            for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
+                for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
+                    const QRgb seen = before.pixel(x, y);
+                    if (std::abs(qRed(seen) - qRed(ground)) + std::abs(qGreen(seen) - qGreen(ground))
+                            + std::abs(qBlue(seen) - qBlue(ground)) > 48) {
+                        glyphPixels.append({x, y});
+                    }
+                }
+            }
+        }
+        int nearest = std::numeric_limits<int>::max();
+        for (const QPoint &r : std::as_const(ringPixels)) {
+            for (const QPoint &g : std::as_const(glyphPixels)) {
+                const int gap = std::max(std::abs(r.x() - g.x()), std::abs(r.y() - g.y())) - 1;
+                if (gap < nearest) {
+                    nearest = gap;
+                    ring.nearest = u"%1,%2 to %3,%4"_s.arg(r.x() / ratio).arg(r.y() / ratio).arg(g.x() / ratio).arg(g.y() / ratio);
+                }
+            }
+        }
+        ring.gap = nearest / ratio;
+        return ring;
+    }
+};
+
 } // namespace
 
 // What the desk's controls show of the pointer and the keyboard, in whichever renderer the test
@@ -106,6 +235,23 @@ class TestInk : public QObject
         const QRectF inner = box.adjusted(radius, radius, -radius, -radius);
         const QPointF nearest(std::clamp(point.x(), inner.left(), inner.right()), std::clamp(point.y(), inner.top(), inner.bottom()));
         return QLineF(nearest, point).length() <= radius + 0.5;
+    }
+
+    // The boxes of every visible text and picture in the window, popups included.
+    static QList<QRectF> textAndIcons(QQuickItem *root)
+    {
+        QList<QRectF> boxes;
+        QList<QQuickItem *> pending{root};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            if ((item->inherits("QQuickText") || item->inherits("QQuickImage")) && item->width() > 0) {
+                boxes.append(item->mapRectToScene(item->boundingRect()));
+            }
+            pending.append(item->childItems());
+        }
+        return boxes;
     }
 
     // Where the pointer rests, hovering nothing: the detail panel's margin.
@@ -419,52 +565,172 @@ private Q_SLOTS:
         }
     }
 
-    void focusAppearance_data()
+    void keyPress_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addRow("selected booking card, grey") << u"bookingCard0"_s;
-        QTest::addRow("booking card, white") << u"bookingCard2"_s;
-        QTest::addRow("menu button") << u"menuButton"_s;
-        QTest::addRow("overflow button") << u"overflowButton"_s;
-        QTest::addRow("print") << u"printButton"_s;
-        QTest::addRow("confirm, white on the blue bar") << u"confirmButton"_s;
-        QTest::addRow("reject, white on the blue bar") << u"rejectButton"_s;
-        QTest::addRow("card check") << u"cardCheckButton"_s;
-        QTest::addRow("paid") << u"paidButton"_s;
-        QTest::addRow("reply field") << u"replyField"_s;
-        QTest::addRow("send reply, blue") << u"sendButton"_s;
-        QTest::addRow("menu entry, navy") << u"Dashbord"_s;
-        QTest::addRow("current menu entry, white") << u"Bookings"_s;
+        QTest::addColumn<int>("key");
+        QTest::addRow("confirm, Return") << u"confirmButton"_s << int(Qt::Key_Return);
+        QTest::addRow("confirm, Enter") << u"confirmButton"_s << int(Qt::Key_Enter);
+        QTest::addRow("confirm, Space") << u"confirmButton"_s << int(Qt::Key_Space);
+        QTest::addRow("selected booking card, Return") << u"bookingCard0"_s << int(Qt::Key_Return);
+        QTest::addRow("print, round, Enter") << u"printButton"_s << int(Qt::Key_Enter);
+        QTest::addRow("send reply, Return") << u"sendButton"_s << int(Qt::Key_Return);
+        QTest::addRow("paid, Return") << u"paidButton"_s << int(Qt::Key_Return);
+    }
+
+    // A key that clicks the focused control shows the wave a click shows, then leaves the control
+    // as it was.
+    void keyPress()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *item = fixture.find(control);
+        QVERIFY(item);
+        fixture.hover(restingPoint(fixture));
+        item->forceActiveFocus(Qt::TabFocusReason);
+        fixture.settle();
+        m_clock->step(1000);
+        const QImage focused = fixture.grab();
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const auto changedInBox = [&](const QImage &frame) {
+            const Changes changes(focused, frame, 4);
+            return std::count_if(changes.points().cbegin(), changes.points().cend(), [&](QPointF p) { return box.contains(p); });
+        };
+
+        QTest::keyClick(fixture.window(), Qt::Key(key));
+        fixture.settle();
+        qsizetype most = 0;
+        for (int elapsed = 0; elapsed < 400; elapsed += 16) {
+            m_clock->step();
+            most = std::max(most, qsizetype(changedInBox(fixture.grab())));
+        }
+        const qsizetype area = qsizetype(box.width()) * qsizetype(box.height());
+        QVERIFY2(most > area / 4, qPrintable(u"the key changed at most %1 of the control's %2 pixels"_s.arg(most).arg(area)));
+        m_clock->step(1000);
+        QCOMPARE(changedInBox(fixture.grab()), 0);
+    }
+
+    // A click in the reply field gives it the focus with no ring: only the caret shows, where the
+    // typing goes.
+    void replyFieldClicked()
+    {
+        QmlFixture fixture;
+        QVERIFY(showMainScreen(fixture));
+        QQuickItem *field = fixture.find(u"replyField"_s);
+        const QPointF away = restingPoint(fixture);
+        fixture.hover(away);
+        m_clock->step(1000);
+        const QImage before = fixture.grab();
+        fixture.click(field);
+        fixture.hover(away);
+        m_clock->step(1000);
+        QVERIFY(field->hasActiveFocus());
+        const QRectF caret = field->mapRectToScene(field->property("cursorRectangle").toRectF()).adjusted(-2, -2, 2, 2);
+        const auto strongChanges = [&](const QImage &frame, bool inCaret) {
+            const Changes changes(before, frame);
+            return std::count_if(changes.points().cbegin(), changes.points().cend(), [&](QPointF p) {
+                return caret.contains(p) == inCaret
+                       && Pixels::contrast(QmlFixture::pixel(before, p), QmlFixture::pixel(frame, p)) >= 1.5;
+            });
+        };
+        QCOMPARE(strongChanges(fixture.grab(), false), 0);
+        // The caret blinks; within a blink it shows.
+        QVERIFY(QTest::qWaitFor([&] { return strongChanges(fixture.grab(), true) > 10; }, 3000));
+    }
+
+    void focusAppearance_data()
+    {
+        // The window's width: the fixed menu column, or the drawer (opened for the menu's entries).
+        QTest::addColumn<int>("width");
+        QTest::addRow("menu column") << 1280;
+        QTest::addRow("drawer") << 1000;
     }
 
     // The keyboard's focus shows on every control, whatever it is drawn on: the pixels that change
     // when the control takes the focus cover at least its 2 px perimeter, each changing with a
-    // contrast of 3:1 or more.
+    // contrast of 3:1 or more. The ring lies within the control, stands 3:1 apart from the
+    // colours on both of its sides, and leaves 2 px or more to every text and icon near it.
     void focusAppearance()
     {
-        QFETCH(QString, control);
+        QFETCH(int, width);
         QmlFixture fixture;
-        QVERIFY(showMainScreen(fixture));
-        QQuickItem *item = fixture.find(control);
-        for (QQuickItem *tile : DeskItems::ofType(fixture.find(u"sideMenu"_s), u"DrawerListTile"_s)) {
-            if (!item && tile->property("title").toString() == control)
-                item = tile;
-        }
-        QVERIFY(item);
+        QQuickWindow *window = fixture.startApp({width, 720});
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitFor([&] {
+            m_clock->step();
+            return DeskItems::mainRouteAtRest(window);
+        }, 30'000));
+        fixture.settle();
         fixture.hover(restingPoint(fixture));
-        // The focus rests elsewhere, given without the keyboard, so no control shows it.
-        fixture.find(control == u"bookingCard0" ? u"bookingCard1"_s : u"bookingCard0"_s)->forceActiveFocus(Qt::OtherFocusReason);
-        fixture.settle();
-        m_clock->step(1000);
-        const QImage before = fixture.grab();
+        const QStringList desk{u"bookingCard0"_s, u"bookingCard2"_s, u"menuButton"_s, u"overflowButton"_s,
+                               u"printButton"_s, u"confirmButton"_s, u"rejectButton"_s, u"cardCheckButton"_s,
+                               u"paidButton"_s, u"replyField"_s, u"sendButton"_s};
+        QList<QQuickItem *> controls;
+        for (const QString &name : desk)
+            controls.append(fixture.find(name));
+        QQuickItem *menu = DeskItems::findItem(window, u"sideMenu"_s);
+        // The menu's entries: above the current one, the current one, and below it. In the narrow
+        // layout they are measured in the open drawer, after the desk's own controls.
+        QList<QQuickItem *> entries = menu ? DeskItems::ofType(menu, u"DrawerListTile"_s) : QList<QQuickItem *>();
+        entries = entries.mid(0, 4);
 
-        item->forceActiveFocus(Qt::TabFocusReason);
-        fixture.settle();
-        m_clock->step(1000);
-        QVERIFY(item->hasActiveFocus());
-        const Pixels::Indicator seen = Pixels::indicator(before, fixture.grab(), item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
-        qInfo("%s: %s", qPrintable(control), qPrintable(seen.describe()));
-        QVERIFY2(seen.enough(), qPrintable(seen.describe()));
+        QStringList faults;
+        for (int i = 0; i < controls.size() + 3; ++i) {
+            if (i == controls.size()) {
+                if (width < 1100) {
+                    fixture.click(fixture.find(u"menuButton"_s));
+                    QObject *drawer = fixture.findObjectInWindow(u"sideDrawer"_s);
+                    QVERIFY(drawer);
+                    QVERIFY(QTest::qWaitFor([&] {
+                        m_clock->step();
+                        return drawer->property("position").toReal() == 1.0;
+                    }, 10'000));
+                    menu = DeskItems::findItem(window, u"sideMenu"_s);
+                    entries = DeskItems::ofType(menu, u"DrawerListTile"_s).mid(0, 4);
+                }
+                QCOMPARE(entries.size(), 4);
+            }
+            QQuickItem *item = i < controls.size() ? controls.at(i) : entries.at(i - controls.size());
+            QVERIFY(item);
+            const bool inMenu = i >= controls.size();
+            const QString name = inMenu ? item->property("title").toString() : item->objectName();
+            // The focus rests elsewhere, given without the keyboard, so no control shows it.
+            (inMenu ? entries.at(3) : fixture.find(item->objectName() == u"bookingCard0" ? u"bookingCard1"_s : u"bookingCard0"_s))
+                ->forceActiveFocus(Qt::OtherFocusReason);
+            fixture.settle();
+            m_clock->step(1000);
+            const QImage before = fixture.grab();
+
+            item->forceActiveFocus(Qt::TabFocusReason);
+            fixture.settle();
+            m_clock->step(1000);
+            QVERIFY(item->hasActiveFocus());
+            QImage after = fixture.grab();
+            // The caret shows where typing goes, and blinks: it is no part of the ring.
+            if (const QVariant caret = item->property("cursorRectangle"); caret.isValid()) {
+                const QRectF device = item->mapRectToScene(caret.toRectF().adjusted(-2, -2, 2, 2));
+                for (int y = int(device.top() * after.devicePixelRatio()); y < device.bottom() * after.devicePixelRatio(); ++y)
+                    for (int x = int(device.left() * after.devicePixelRatio()); x < device.right() * after.devicePixelRatio(); ++x)
+                        after.setPixel(x, y, before.pixel(x, y));
+            }
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const Pixels::Indicator seen = Pixels::indicator(before, after, box);
+            // In the open drawer only the menu's own texts and icons are its neighbours.
+            const Ring ring = Ring::measure(before, after, box, textAndIcons(width < 1100 && inMenu ? menu : window->contentItem()));
+            qInfo("%s at %d: %s", qPrintable(name), width, qPrintable(ring.describe()));
+            if (!seen.enough())
+                faults << name + u": "_s + seen.describe();
+            if (!ring.outside.isEmpty())
+                faults << u"%1: the ring reaches beyond the control at %2"_s.arg(name, ring.outside);
+            bool apart = ring.sides.size() == 4;
+            for (const Ring::Side &side : ring.sides)
+                apart = apart && side.outerContrast() >= 3 && side.innerContrast() >= 3;
+            if (!apart || ring.gap < 2)
+                faults << name + u": "_s + ring.describe();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 };
 

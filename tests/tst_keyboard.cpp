@@ -212,12 +212,54 @@ private Q_SLOTS:
         QmlFixture fixture;
         QVERIFY(fixture.showMainScreen({1280, 720}));
         auto *card = fixture.find(u"bookingCard2"_s);
-        const QPointF edge = card->mapToScene({card->width() / 2, 1});
+        // The ring lies a little inside the card's edge.
+        const QPointF edge = card->mapToScene({card->width() / 2, 3.5});
         QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::navy());
         focusCard(fixture, 2);
         QCOMPARE(QmlFixture::pixel(fixture.grab(), edge), Theme::navy());
         focusCard(fixture, 3);
         QVERIFY(QmlFixture::pixel(fixture.grab(), edge) != Theme::navy());
+    }
+
+    void drawerRing_data()
+    {
+        QTest::addColumn<int>("key"); // none: the mouse opens it
+        QTest::addColumn<bool>("ring");
+        QTest::addRow("Space") << int(Qt::Key_Space) << true;
+        QTest::addRow("Return") << int(Qt::Key_Return) << true;
+        QTest::addRow("mouse") << 0 << false;
+    }
+
+    // The drawer opened from the keyboard shows the ring on the current section as it comes in;
+    // opened with the mouse, it shows none.
+    void drawerRing()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, ring);
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1000, 720}));
+        auto *button = fixture.find(u"menuButton"_s);
+        if (key) {
+            for (int i = 0; i < 40 && focusedStop(fixture).name != u"Menu"; ++i)
+                TestKeyboard::key(fixture, Qt::Key_Tab);
+            QCOMPARE(focusedStop(fixture).name, u"Menu"_s);
+            TestKeyboard::key(fixture, Qt::Key(key));
+        } else {
+            fixture.click(button);
+        }
+        QObject *drawer = fixture.find(u"mainScreen"_s)->property("drawer").value<QObject *>();
+        QVERIFY(drawer);
+        QQuickItem *current = nullptr;
+        for (QQuickItem *tile : DeskItems::ofType(fixture.findInWindow(u"sideMenu"_s), u"DrawerListTile"_s))
+            current = tile->property("current").toBool() ? tile : current;
+        QVERIFY(current);
+        // Before the drawer has come in.
+        QVERIFY(drawer->property("position").toReal() < 1);
+        QVERIFY(current->hasActiveFocus());
+        QCOMPARE(current->property("visualFocus").toBool(), ring);
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        const QColor edge = QmlFixture::pixel(fixture.grab(), current->mapToScene({3.5, current->height() / 2}));
+        QCOMPARE(edge, ring ? Theme::navy() : Theme::white());
     }
 
     void drawerGivesFocusBack_data()

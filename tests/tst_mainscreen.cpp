@@ -4,6 +4,7 @@
 #include "qmlfixture.h"
 #include "theme/theme.h"
 
+#include <cmath>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -27,9 +28,12 @@ class TestMainScreen : public QObject
         auto *desk = fixture.find(u"bookingScreen"_s);
         QVERIFY(column->property("item").value<QQuickItem *>());
         QCOMPARE(column->x(), 0.0);
-        QCOMPARE(column->width(), width / 6);
-        QCOMPARE(desk->x(), width / 6);
-        QCOMPARE(desk->width(), width * 5 / 6);
+        // A sixth of the width, to the nearest whole pixel (the window's device pixels here),
+        // where the desk begins and takes the rest.
+        const qreal sixth = std::round(width / 6);
+        QCOMPARE(column->width(), sixth);
+        QCOMPARE(desk->x(), sixth);
+        QCOMPARE(desk->width(), width - sixth);
         QVERIFY(!drawerOf(fixture));
     }
 

@@ -394,14 +394,15 @@ private Q_SLOTS:
         QTRY_COMPARE(window->activeFocusItem(), first);
         QTRY_VERIFY(fixture.findInWindow(u"splashPage"_s) == nullptr);
         QVERIFY(!first->property("visualFocus").toBool());
-        const QPointF edge = first->mapToScene({first->width() / 2, 1});
+        // Where a card's ring shows, a little inside its edge.
+        const QPointF edge = first->mapToScene({first->width() / 2, 3.5});
         QCOMPARE(QmlFixture::pixel(fixture.grab(), edge), Theme::highlightGrey());
 
         QTest::keyClick(window, Qt::Key_Down);
         auto *second = fixture.findInWindow(u"bookingCard1"_s);
         QTRY_COMPARE(window->activeFocusItem(), second);
         const QImage frame = fixture.grab();
-        QCOMPARE(QmlFixture::pixel(frame, second->mapToScene({second->width() / 2, 1})), Theme::navy());
+        QCOMPARE(QmlFixture::pixel(frame, second->mapToScene({second->width() / 2, 3.5})), Theme::navy());
         QCOMPARE(QmlFixture::pixel(frame, edge), Theme::white());
     }
 };

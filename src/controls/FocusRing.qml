@@ -2,27 +2,34 @@
 import QtQuick
 import Harrowlane
 
-// The keyboard-focus mark: a 3 px ring along the control's edge in navy, or in white on the menu's
-// navy, with a 1 px line of the other colour inside it. The outer line stands out from white, grey,
-// the accent blue and navy alike, and the inner one parts it from what the control shows.
+// The keyboard-focus mark: a ring of one colour a little inside the control's edge, navy on a
+// light control and white on the menu's navy. Inside the edge it has the control's own surface on
+// both of its sides, whatever lies around the control, and keeps clear of the text beside it. It
+// lies on whole device pixels, so it leaves nothing behind when it goes.
 Rectangle {
+    id: ring
+
     // Whether the control has the focus, as the ring shows it.
     property bool shown
     // The control's own surface is dark, so the ring is light on it.
     property bool darkSurface: false
+    // How far inside the control's edge the ring lies.
+    property real inset: 2
 
-    anchors.fill: parent
+    x: place.snappedRect.x
+    y: place.snappedRect.y
+    width: place.snappedRect.width
+    height: place.snappedRect.height
     color: Theme.transparent
     border.width: 3
     border.color: darkSurface ? Theme.white : Theme.navy
     visible: shown
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: parent.border.width
-        radius: Math.max(0, parent.radius - parent.border.width)
-        color: Theme.transparent
-        border.width: 1
-        border.color: parent.darkSurface ? Theme.navy : Theme.white
+    DevicePixelSnap {
+        id: place
+        // Placed only while it shows.
+        item: ring.shown ? ring.parent : null
+        rect: Qt.rect(ring.inset, ring.inset, (ring.parent?.width ?? 0) - 2 * ring.inset,
+                      (ring.parent?.height ?? 0) - 2 * ring.inset)
     }
 }

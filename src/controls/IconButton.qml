@@ -38,9 +38,10 @@ ToolButton {
             centred: true
             control: button
         }
-        // A circle is shorter than the box around it, so its ring is a pixel thicker to mark as
-        // much as the box's edge would.
+        // Around the ink's circle, clear of the text beside the button. A circle is shorter than
+        // the box around it, so its ring is a pixel thicker to mark as much as the box's edge would.
         FocusRing {
+            inset: 4
             radius: width / 2
             border.width: 4
             shown: button.visualFocus

@@ -23,116 +23,132 @@ Item {
     property color color: Material.rippleColor
 
     readonly property bool highlighted: control.enabled && (control.down || control.visualFocus || control.hovered)
-    readonly property real waveDiameter: centred ? Math.min(width, height) : Math.sqrt(width * width + height * height)
+    readonly property real waveDiameter: centred ? Math.min(area.width, area.height)
+                                                 : Math.sqrt(area.width * area.width + area.height * area.height)
     // A wide wave grows for longer, as if pushed by the same force.
     readonly property int growDuration: Math.round(1000 * Math.sqrt(waveDiameter / 2 / 1024))
     // Where the control is pressed, in the ink. The ink lies in the control's background, so plain
     // sums place the press in it; a point mapped between items would leave garbage on the script
     // heap at every press.
-    readonly property real pressX: centred ? width / 2 : control.pressX - control.background.x - x
-    readonly property real pressY: centred ? height / 2 : control.pressY - control.background.y - y
+    readonly property real pressX: centred ? area.width / 2 : control.pressX - control.background.x - x - area.x
+    readonly property real pressY: centred ? area.height / 2 : control.pressY - control.background.y - y - area.y
 
-    clip: true
     width: parent.width
     height: parent.height
 
-    // Hover, focus and press tint the whole ink: quickly in, slowly out.
-    Rectangle {
-        id: highlight
-        objectName: "inkHighlight"
-        anchors.fill: parent
-        radius: ink.cornerRadius
-        color: ink.color
-        opacity: 0
-        visible: opacity > 0
+    // What the ink draws lies on whole device pixels, as the control's surface does, so that it
+    // leaves no pixel of a neighbour changed when it fades.
+    DevicePixelSnap {
+        id: place
+        item: ink
+        rect: Qt.rect(0, 0, ink.width, ink.height)
+    }
+    Item {
+        id: area
+        x: place.snappedRect.x
+        y: place.snappedRect.y
+        width: place.snappedRect.width
+        height: place.snappedRect.height
+        clip: true
 
-        states: State {
-            name: "shown"
-            when: ink.highlighted
+        // Hover, focus and press tint the whole ink: quickly in, slowly out.
+        Rectangle {
+            id: highlight
+            objectName: "inkHighlight"
+            anchors.fill: parent
+            radius: ink.cornerRadius
+            color: ink.color
+            opacity: 0
+            visible: opacity > 0
 
-            PropertyChanges {
-                highlight.opacity: 1
+            states: State {
+                name: "shown"
+                when: ink.highlighted
+
+                PropertyChanges {
+                    highlight.opacity: 1
+                }
             }
+            transitions: [
+                Transition {
+                    to: "shown"
+
+                    NumberAnimation {
+                        property: "opacity"
+                        duration: 120
+                    }
+                },
+                Transition {
+                    from: "shown"
+
+                    NumberAnimation {
+                        property: "opacity"
+                        duration: 333
+                    }
+                }
+            ]
         }
-        transitions: [
-            Transition {
-                to: "shown"
 
-                NumberAnimation {
-                    property: "opacity"
-                    duration: 120
+        // The wave of a held press.
+        InkWave {
+            id: wave
+            objectName: "inkWave"
+            inkWidth: area.width
+            inkHeight: area.height
+            fullDiameter: ink.waveDiameter
+        }
+        // The wave of a press let go before its own began: a click, or a tap on a touch screen.
+        InkWave {
+            id: tap
+            objectName: "inkTapWave"
+            inkWidth: area.width
+            inkHeight: area.height
+            fullDiameter: ink.waveDiameter
+        }
+
+        // The waves are drawn once in each band of the rounded box, clipped to it: together the bands
+        // keep them within the rounded corners.
+        RoundedBands {
+            id: bands
+            width: area.width
+            height: area.height
+            radius: ink.centred ? 0 : ink.cornerRadius
+        }
+        Repeater {
+            model: bands.bands
+
+            Item {
+                id: band
+
+                required property rect modelData
+
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                clip: true
+                visible: wave.shows || tap.shows
+
+                Rectangle {
+                    x: wave.left - band.x
+                    y: wave.top - band.y
+                    width: wave.diameter
+                    height: wave.diameter
+                    radius: wave.diameter / 2
+                    color: ink.color
+                    opacity: wave.opacity
+                    visible: wave.shows
                 }
-            },
-            Transition {
-                from: "shown"
-
-                NumberAnimation {
-                    property: "opacity"
-                    duration: 333
+                Rectangle {
+                    x: tap.left - band.x
+                    y: tap.top - band.y
+                    width: tap.diameter
+                    height: tap.diameter
+                    radius: tap.diameter / 2
+                    color: ink.color
+                    opacity: tap.opacity
+                    visible: tap.shows
                 }
-            }
-        ]
-    }
-
-    // The wave of a held press.
-    InkWave {
-        id: wave
-        objectName: "inkWave"
-        inkWidth: ink.width
-        inkHeight: ink.height
-        fullDiameter: ink.waveDiameter
-    }
-    // The wave of a press let go before its own began: a click, or a tap on a touch screen.
-    InkWave {
-        id: tap
-        objectName: "inkTapWave"
-        inkWidth: ink.width
-        inkHeight: ink.height
-        fullDiameter: ink.waveDiameter
-    }
-
-    // The waves are drawn once in each band of the rounded box, clipped to it: together the bands
-    // keep them within the rounded corners.
-    RoundedBands {
-        id: bands
-        width: ink.width
-        height: ink.height
-        radius: ink.centred ? 0 : ink.cornerRadius
-    }
-    Repeater {
-        model: bands.bands
-
-        Item {
-            id: band
-
-            required property rect modelData
-
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            clip: true
-            visible: wave.shows || tap.shows
-
-            Rectangle {
-                x: wave.left - band.x
-                y: wave.top - band.y
-                width: wave.diameter
-                height: wave.diameter
-                radius: wave.diameter / 2
-                color: ink.color
-                opacity: wave.opacity
-                visible: wave.shows
-            }
-            Rectangle {
-                x: tap.left - band.x
-                y: tap.top - band.y
-                width: tap.diameter
-                height: tap.diameter
-                radius: tap.diameter / 2
-                color: ink.color
-                opacity: tap.opacity
-                visible: tap.shows
             }
         }
     }
@@ -217,6 +233,12 @@ Item {
 
         function onReleased() {
             if (wave.opacity === 0)
+                tapping.restart()
+        }
+        // Return and Enter click the control without pressing it: the click shows the wave of a
+        // quick press, from the ink's middle.
+        function onClicked() {
+            if (!ink.control.pressed && wave.opacity === 0 && !tapping.running)
                 tapping.restart()
         }
     }

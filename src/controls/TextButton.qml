@@ -50,7 +50,7 @@ Button {
             cornerRadius: 4
         }
         FocusRing {
-            radius: 4
+            radius: 2
             shown: button.visualFocus
         }
     }

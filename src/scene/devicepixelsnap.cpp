@@ -24,6 +24,15 @@ void DevicePixelSnap::setPoint(QPointF point)
     Q_EMIT pointChanged();
 }
 
+void DevicePixelSnap::setRect(QRectF rect)
+{
+    if (m_rect == rect)
+        return;
+    m_rect = rect;
+    update();
+    Q_EMIT rectChanged();
+}
+
 void DevicePixelSnap::watch()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_watching))
@@ -45,21 +54,48 @@ void DevicePixelSnap::watch()
     update();
 }
 
+void DevicePixelSnap::setWholeInBothUnits(bool whole)
+{
+    if (m_wholeInBothUnits == whole)
+        return;
+    m_wholeInBothUnits = whole;
+    update();
+    Q_EMIT wholeInBothUnitsChanged();
+}
+
+QPointF DevicePixelSnap::snap(QPointF point) const
+{
+    if (!m_item)
+        return point;
+    const QPointF scene = m_item->mapToScene(point);
+    if (m_wholeInBothUnits) {
+        // The fewest logical pixels that make whole device pixels: 4 at 1.25, 2 at 1.5, 1 at 1 or 2.
+        qreal step = 1;
+        while (step < 16 && std::abs(m_ratio * step - std::round(m_ratio * step)) > 1e-9)
+            ++step;
+        return m_item->mapFromScene(QPointF(std::round(scene.x() / step), std::round(scene.y() / step)) * step);
+    }
+    const QPointF device = scene * m_ratio;
+    return m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / m_ratio);
+}
+
 void DevicePixelSnap::update()
 {
     const qreal ratio = m_item && m_item->window() ? m_item->window()->effectiveDevicePixelRatio()
                                                    : qApp->devicePixelRatio();
-    QPointF position = m_point;
-    if (m_item) {
-        const QPointF device = m_item->mapToScene(m_point) * ratio;
-        position = m_item->mapFromScene(QPointF(std::round(device.x()), std::round(device.y())) / ratio);
-    }
-    if (ratio != m_ratio) {
-        m_ratio = ratio;
+    const bool ratioChanges = ratio != m_ratio;
+    m_ratio = ratio;
+    const QPointF position = snap(m_point);
+    // Both corners by the same rule, so a box ends where its neighbour begins.
+    const QRectF snappedRect = m_rect.isNull() ? QRectF() : QRectF(snap(m_rect.topLeft()), snap(m_rect.bottomRight()));
+    if (ratioChanges)
         Q_EMIT ratioChanged();
+    if (position != m_position) {
+        m_position = position;
+        Q_EMIT positionChanged();
     }
-    if (position == m_position)
-        return;
-    m_position = position;
-    Q_EMIT positionChanged();
+    if (snappedRect != m_snappedRect) {
+        m_snappedRect = snappedRect;
+        Q_EMIT snappedRectChanged();
+    }
 }

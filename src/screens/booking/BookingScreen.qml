@@ -30,9 +30,17 @@ Flickable {
         id: bookings
     }
 
+    // The list's three eighths end on a whole device pixel, where the right pane begins.
+    DevicePixelSnap {
+        id: paneEdge
+        item: screen
+        point: Qt.point(screen.width * 3 / 8, 0)
+        wholeInBothUnits: true
+    }
+
     BookingList {
         id: listPane
-        width: screen.width * 3 / 8
+        width: paneEdge.position.x
         model: bookings
         controller: screen.controller
     }

@@ -27,7 +27,7 @@ Item {
         anchors.right: parent.right
         implicitHeight: 56
         leftPadding: 12
-        rightPadding: sendButton.width + 2 * 8
+        rightPadding: sendButton.implicitWidth + 2 * 8
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
@@ -76,19 +76,30 @@ Item {
             radius: 4
             color: Theme.white
 
-            // A field shows its focus however it got it: typing goes where the ring is.
+            // The ring shows where the keyboard brought the focus, as on every control; a click
+            // leaves the caret to show where typing goes.
             FocusRing {
-                radius: 4
-                shown: field.activeFocus
+                radius: 2
+                shown: field.activeFocus && (field.focusReason === Qt.TabFocusReason
+                                             || field.focusReason === Qt.BacktabFocusReason
+                                             || field.focusReason === Qt.ShortcutFocusReason)
             }
         }
 
+        // The button's box, 8 from the field's right end and centred on it, on whole device pixels.
+        DevicePixelSnap {
+            id: sendPlace
+            item: field
+            rect: Qt.rect(field.width - 8 - sendButton.implicitWidth, (field.height - sendButton.implicitHeight) / 2,
+                          sendButton.implicitWidth, sendButton.implicitHeight)
+        }
         AbstractButton {
             id: sendButton
             objectName: "sendButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
+            x: sendPlace.snappedRect.x
+            y: sendPlace.snappedRect.y
+            width: sendPlace.snappedRect.width
+            height: sendPlace.snappedRect.height
             padding: 12
             focusPolicy: Qt.StrongFocus
             Keys.onReturnPressed: clicked()

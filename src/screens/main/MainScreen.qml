@@ -26,13 +26,21 @@ Page {
     focus: true
     Accessible.ignored: true
 
+    // The menu's sixth of the width ends on a whole device pixel, where the desk begins.
+    DevicePixelSnap {
+        id: columnEdge
+        item: frame
+        point: Qt.point(frame.width / 6, 0)
+        wholeInBothUnits: true
+    }
+
     // The loaded menus take the frame's messenger through bindings: a component a loader makes
     // inside the route's background creation cannot reach the frame by its id.
     Loader {
         id: sideColumn
         objectName: "sideColumn"
         active: frame.wide
-        width: frame.width / 6
+        width: columnEdge.position.x
         height: frame.height
         sourceComponent: SideMenu {}
     }
@@ -45,8 +53,8 @@ Page {
     // One desk in both layouts, so typed text and scroll positions survive a layout switch.
     BookingScreen {
         objectName: "bookingScreen"
-        x: frame.wide ? frame.width / 6 : 0
-        width: frame.wide ? frame.width * 5 / 6 : frame.width
+        x: frame.wide ? columnEdge.position.x : 0
+        width: frame.width - x
         height: frame.height
         controller: frame.controller
     }

@@ -58,7 +58,19 @@ Drawer {
     // Escape is the drawer's own, for that; a tap beside it closes it as a drawer's does, once it
     // is released.
     closePolicy: Popup.CloseOnReleaseOutside
-    onAboutToShow: focusBefore = drawer.parent?.Window.activeFocusItem ?? null
+    onAboutToShow: {
+        focusBefore = drawer.parent?.Window.activeFocusItem ?? null
+        // Opened from a control that shows the keyboard's focus, the keyboard is in use: the
+        // current section shows its ring as the drawer comes in, once the drawer has taken the
+        // focus as a popup does.
+        if ((focusBefore as T.Control)?.visualFocus)
+            Qt.callLater(drawer.showKeyboardFocus)
+    }
+    function showKeyboardFocus() {
+        const focused = drawer.contentItem.Window.activeFocusItem as T.Control
+        if (focused !== null)
+            focused.focusReason = Qt.TabFocusReason
+    }
     onClosed: {
         if (focusBefore && !focusBefore.activeFocus)
             focusBefore.forceActiveFocus(Qt.PopupFocusReason)
