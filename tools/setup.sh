@@ -38,6 +38,7 @@ test_packages=(
   dpkg-dev lintian desktop-file-utils appstream
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi python3-gi orca
+  xclip  # the benchmark's paste soak: another program holding the X clipboard
 )
 
 missing_from() {
