@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <unistd.h>
@@ -97,6 +98,10 @@ Probe::Options Probe::parseOptions(int argc, char *argv[])
             options.delayMs = next.toInt(), ++i;
         else if (arg == "--exit-at-first-frame")
             options.exitAtFirstFrame = true;
+        else if (arg == "--resize")
+            options.resize = true;
+        else if (arg == "--clipboard-held-elsewhere")
+            options.clipboardHeldElsewhere = true;
     }
     return options;
 }
@@ -153,6 +158,37 @@ void Probe::measureTaps(QQuickWindow *window, FrameClock &clock, const QList<Tar
         sample(key, double(shown - released) / 1e6);
         spin(10);
     }
+    std::fflush(stdout);
+}
+
+void Probe::measureResize(QQuickWindow *window, FrameClock &clock, const QString &key)
+{
+    constexpr int widest = 1920;
+    constexpr int narrowest = 1000;
+    constexpr int steps = 40;
+    const int height = window->height();
+    const auto resizeTo = [&](int width) {
+        // Only a frame of the new size counts: on X11 the window takes it when the server says so.
+        clock.setFrameGate([window, width] { return window->width() == width; });
+        window->resize(width, height);
+        return clock.waitForSwap(clock.mark());
+    };
+    resizeTo(widest);
+    spin(200);
+    for (int step = 1; step <= steps; ++step) {
+        const int along = std::min(step, steps - step);
+        const int width = widest - (widest - narrowest) * along / (steps / 2);
+        const qint64 asked = nowNs();
+        const qint64 shown = resizeTo(width);
+        if (!shown) {
+            info(QStringLiteral("error"), QStringLiteral("no frame %1 wide").arg(width));
+            break;
+        }
+        sample(key, double(shown - asked) / 1e6);
+        // A drag moves on about once a frame.
+        spin(10);
+    }
+    clock.setFrameGate({});
     std::fflush(stdout);
 }
 

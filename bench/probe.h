@@ -54,6 +54,11 @@ struct Options
     int delayMs = 5000;
     // Ends the process at its first swapped frame (for instruction counts).
     bool exitAtFirstFrame = false;
+    // Whether the window is resized as by a drag of its edge (where the platform lets a program
+    // size its window).
+    bool resize = false;
+    // Whether the paste soak's text is already on the clipboard, held by another program.
+    bool clipboardHeldElsewhere = false;
 };
 Options parseOptions(int argc, char *argv[]);
 
@@ -78,6 +83,11 @@ struct Target
 };
 void measureTaps(QQuickWindow *window, FrameClock &clock, const QList<Target> &targets, int taps,
                  const QString &key);
+
+// Resizes the window as a drag of its right edge does, from 1920 to 1000 logical pixels wide and
+// back in 40 steps, and reports, per step, the time from the size change to the swap of the first
+// frame drawn at the new size, as samples named `key`.
+void measureResize(QQuickWindow *window, FrameClock &clock, const QString &key);
 
 // Reports the memory as it is now, as rss_kib and pss_kib.
 void reportMemory();

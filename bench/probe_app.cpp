@@ -97,8 +97,10 @@ int soak(QQuickWindow *window, FrameClock &clock)
 
 // Forty pastes of a megabyte of text into the reply field, each taken out again with select-all
 // and delete, as a user does who pasted the wrong thing. The text is on the clipboard before the
-// count starts; RSS is read then, halfway and after the last cycle, with the field empty again.
-int pasteSoak(QQuickWindow *window, FrameClock &clock)
+// count starts, put there by the desk itself or, on X11, held by another program, so that each
+// paste comes through the X server; RSS is read then, halfway and after the last cycle, with the
+// field empty again.
+int pasteSoak(QQuickWindow *window, FrameClock &clock, bool heldElsewhere)
 {
     constexpr int cycles = 40;
     constexpr qsizetype pasted = 1'000'000;
@@ -114,7 +116,8 @@ int pasteSoak(QQuickWindow *window, FrameClock &clock)
     while (text.size() < pasted)
         text += sentence;
     text.truncate(pasted);
-    QGuiApplication::clipboard()->setText(text);
+    if (!heldElsewhere)
+        QGuiApplication::clipboard()->setText(text);
     text = QString(); // the clipboard holds the only copy
     const auto length = [field] { return field->property("length").toInt(); };
     // The field takes what fits its maximum length, as it does from a keyboard.
@@ -233,7 +236,7 @@ int main(int argc, char *argv[])
     if (options.scenario == u"soak")
         return soak(window, *clock);
     if (options.scenario == u"paste")
-        return pasteSoak(window, *clock);
+        return pasteSoak(window, *clock, options.clipboardHeldElsewhere);
 
     QQuickItem *first = DeskItems::findItem(window, QStringLiteral("bookingCard0"));
     QQuickItem *second = DeskItems::findItem(window, QStringLiteral("bookingCard1"));
@@ -242,5 +245,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     Probe::measureTaps(window, *clock, {{second}, {first}}, options.taps, QStringLiteral("select_ms"));
+    if (options.resize)
+        Probe::measureResize(window, *clock, QStringLiteral("resize_ms"));
     return EXIT_SUCCESS;
 }

@@ -39,5 +39,7 @@ int main(int argc, char *argv[])
     // Two points far apart, so consecutive taps are never taken for a double click.
     Probe::measureTaps(window, *clock, {{area, {200, 300}}, {area, {1000, 300}}}, options.taps,
                        QStringLiteral("select_ms"));
+    if (options.resize)
+        Probe::measureResize(window, *clock, QStringLiteral("resize_ms"));
     return EXIT_SUCCESS;
 }

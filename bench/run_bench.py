@@ -93,6 +93,36 @@ def wayland_compositor(x_display, width=1280, height=720):
                 compositor.wait()
 
 
+def x_clipboard_paste_soak(app, args, base_env):
+    """The paste soak on the X server, with the text on the clipboard held by another program
+    (xclip), so that every paste is a transfer from it through the server, in increments."""
+    if not shutil.which("xclip"):
+        raise SystemExit("bench: xclip is missing, so the paste soak cannot run through the X clipboard "
+                         "(tools/setup.sh installs it)")
+    env = dict(base_env, DISPLAY=args.x_display)
+    sentence = "Please confirm the booking of the apartment for the dates below. "
+    text = (sentence * (1_000_000 // len(sentence) + 1))[:1_000_000]
+    with tempfile.NamedTemporaryFile("w", prefix="harrowlane-bench-paste-", suffix=".txt") as source:
+        source.write(text)
+        source.flush()
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", source.name], env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(100):
+                probe = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"], env=env,
+                                       capture_output=True, text=True)
+                if "UTF8_STRING" in probe.stdout:
+                    break
+                subprocess.run(["sleep", "0.1"])
+            else:
+                raise SystemExit("bench: xclip never took the clipboard")
+            return run_probe([app, "--delay", str(args.delay), "--scenario", "paste", "--clipboard-held-elsewhere"],
+                             dict(env, QT_QPA_PLATFORM="xcb"), timeout=900)
+        finally:
+            owner.terminate()
+            owner.wait()
+
+
 def measure(args, app, reference):
     """Runs every platform's alternating runs, the soaks and the instruction counts; returns the
     per-run results and pooled samples, keyed by (platform, subject, key), the renderer each
@@ -105,16 +135,18 @@ def measure(args, app, reference):
     # environment added for it), inside the session the platform needs. On an X server without a
     # GPU the desk picks the software scene graph itself; "app-opengl" is the desk made to draw
     # with OpenGL, as where there is a GPU.
-    Platform = collections.namedtuple("Platform", "name env ways session")
-    platforms = [Platform("offscreen", offscreen_env, [("app", {})], contextlib.nullcontext)]
+    # A window is resized as by a drag of its edge where a program may size its own window: not in
+    # the kiosk compositor, which sizes every window to its output.
+    Platform = collections.namedtuple("Platform", "name env ways session resize")
+    platforms = [Platform("offscreen", offscreen_env, [("app", {})], contextlib.nullcontext, True)]
     if args.x_display and not args.no_xvfb:
         platforms.append(Platform("xcb", dict(base_env, QT_QPA_PLATFORM="xcb", DISPLAY=args.x_display),
                                   [("app-opengl", {"QSG_RHI_BACKEND": "opengl"}), ("app", {})],
-                                  contextlib.nullcontext))
+                                  contextlib.nullcontext, True))
         if shutil.which("weston"):
             # The compositor runs for these runs alone, so the X11 runs share their server with nobody.
             platforms.append(Platform("wayland", dict(base_env, QT_QPA_PLATFORM="wayland"), [("app", {})],
-                                      lambda: wayland_compositor(args.x_display)))
+                                      lambda: wayland_compositor(args.x_display), False))
         else:
             print("bench: no weston, so no runs on Wayland", file=sys.stderr)
     elif not args.no_xvfb:
@@ -127,8 +159,9 @@ def measure(args, app, reference):
     if args.paste_only:
         platforms = []
     for platform in platforms:
-        app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)]
-        ref_cmd = [reference, "--taps", str(args.taps)]
+        resize = ["--resize"] if platform.resize else []
+        app_cmd = [app, "--delay", str(args.delay), "--taps", str(args.taps)] + resize
+        ref_cmd = [reference, "--taps", str(args.taps)] + resize
         subjects = [("reference", ref_cmd, {})] + [(way, app_cmd, extra) for way, extra in platform.ways]
         with platform.session() as wayland_display:
             env = dict(platform.env, **({"WAYLAND_DISPLAY": wayland_display} if wayland_display else {}))
@@ -155,6 +188,12 @@ def measure(args, app, reference):
                 if key.startswith(prefix):
                     runs["offscreen", "app", key].append(value)
             print(f"bench: {scenario} done", file=sys.stderr)
+        if args.x_display and not args.no_xvfb:
+            results, _, _, _ = x_clipboard_paste_soak(app, args, base_env)
+            for key, value in results.items():
+                if key.startswith("paste_"):
+                    runs["xcb", "app", key].append(value)
+            print("bench: paste through the X clipboard done", file=sys.stderr)
 
     if args.callgrind and shutil.which("valgrind") and not args.paste_only:
         for subject, command in (("reference", [reference]), ("app", [app])):
@@ -227,6 +266,15 @@ def tabulate(args, runs, samples, backends, qt_version):
         rp, ap = p95(ref_sel), p95(app_sel)
         row(label, "selection, p95", "ms", rp, ap, "< 16.7 ms", "yes" if ap < FRAME_MS else "no")
 
+        ref_resize = samples[platform, "reference", "resize_ms"]
+        app_resize = samples[platform, subject, "resize_ms"]
+        if app_resize:
+            what = "resize, 1920 to 1000 wide and back in 40 steps, size change to its frame"
+            r, a = statistics.median(ref_resize), statistics.median(app_resize)
+            row(label, f"{what}, median of {len(app_resize)}", "ms", r, a, "", "")
+            rp, ap = p95(ref_resize), p95(app_resize)
+            row(label, f"{what}, p95", "ms", rp, ap, "< 16.7 ms", "yes" if ap < FRAME_MS else "no")
+
         for key, name in (("rss_kib", "RSS"), ("pss_kib", "PSS")):
             r = statistics.median(runs[platform, "reference", key]) / 1024
             a = statistics.median(runs[platform, subject, key]) / 1024
@@ -253,20 +301,22 @@ def tabulate(args, runs, samples, backends, qt_version):
         row("offscreen", "soak: RSS growth over the last 5,000 changes", "KiB", nan,
             runs["offscreen", "app", "soak_second_half_rss_growth_kib"][0], "", "", ratio=False)
 
-    start = runs["offscreen", "app", "paste_rss_start_kib"]
-    if start:
-        figure = {key: runs["offscreen", "app", f"paste_{key}"][0]
+    for platform, label in (("offscreen", "offscreen"), ("xcb", "xcb (X clipboard held by xclip)")):
+        start = runs[platform, "app", "paste_rss_start_kib"]
+        if not start:
+            continue
+        figure = {key: runs[platform, "app", f"paste_{key}"][0]
                   for key in ("cycles", "bytes", "kept_characters", "rss_half_kib", "rss_end_kib")}
         cycles = int(figure["cycles"])
         what = f"paste soak ({cycles} × {figure['bytes'] / 1e6:g} MB pasted, select-all, delete)"
-        row("offscreen", f"{what}: RSS before the first paste", "MiB", nan, start[0] / 1024, "", "", ratio=False)
-        row("offscreen", f"{what}: RSS after the last", "MiB", nan, figure["rss_end_kib"] / 1024, "", "", ratio=False)
+        row(label, f"{what}: RSS before the first paste", "MiB", nan, start[0] / 1024, "", "", ratio=False)
+        row(label, f"{what}: RSS after the last", "MiB", nan, figure["rss_end_kib"] / 1024, "", "", ratio=False)
         g = figure["rss_end_kib"] - start[0]
-        row("offscreen", f"{what}: RSS growth", "KiB", nan, g, "<= 5 MB", "yes" if g <= PASTE_GROWTH_KIB else "no",
+        row(label, f"{what}: RSS growth", "KiB", nan, g, "<= 5 MB", "yes" if g <= PASTE_GROWTH_KIB else "no",
             ratio=False)
-        row("offscreen", f"{what}: RSS growth over the last {cycles - cycles // 2} cycles", "KiB", nan,
+        row(label, f"{what}: RSS growth over the last {cycles - cycles // 2} cycles", "KiB", nan,
             figure["rss_end_kib"] - figure["rss_half_kib"], "", "", ratio=False)
-        row("offscreen", f"{what}: characters the field keeps of each paste", "", nan, figure["kept_characters"],
+        row(label, f"{what}: characters the field keeps of each paste", "", nan, figure["kept_characters"],
             "", "", ratio=False)
 
     ref_ins = runs["offscreen", "reference", "instructions"]
@@ -381,13 +431,15 @@ def main():
     # The paste soak's bound is a promise of the desk, not a figure to watch: a run that breaks it
     # fails.
     start = runs["offscreen", "app", "paste_rss_start_kib"]
-    if start:
-        growth = runs["offscreen", "app", "paste_rss_end_kib"][0] - start[0]
-        if growth > PASTE_GROWTH_KIB:
-            raise SystemExit(f"bench: the paste soak grew by {growth:,.0f} KiB, over its bound of 5 MB "
-                             f"({PASTE_GROWTH_KIB:,.0f} KiB)")
-    elif not args.no_soak:
+    if not start and not args.no_soak:
         raise SystemExit("bench: the paste soak gave no figures")
+    for platform in ("offscreen", "xcb"):
+        start = runs[platform, "app", "paste_rss_start_kib"]
+        if start:
+            growth = runs[platform, "app", "paste_rss_end_kib"][0] - start[0]
+            if growth > PASTE_GROWTH_KIB:
+                raise SystemExit(f"bench: the paste soak on {platform} grew by {growth:,.0f} KiB, over its bound "
+                                 f"of 5 MB ({PASTE_GROWTH_KIB:,.0f} KiB)")
 
 
 if __name__ == "__main__":

@@ -4,12 +4,15 @@
 #include "resampling.h"
 #include "images/pictureprovider.h"
 #include "images/tintedsvgprovider.h"
+#include "theme/theme.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,6 +222,9 @@ private Q_SLOTS:
         QTest::addRow("stretched") << u"assets/img/header.png?stretch=112x171"_s << QSize() << QSize(112, 171);
         QTest::addRow("stretched, the view's size aside") << u"assets/img/header.png?stretch=40x300"_s << QSize(0, 170) << QSize(40, 300);
         QTest::addRow("an unknown query") << u"assets/img/header.png?stretch=wide"_s << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("a stretch without its height") << u"assets/img/header.png?stretch=40x"_s << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("a stretch with a sign") << u"assets/img/header.png?stretch=+40x300"_s << QSize(0, 170) << QSize(255, 170);
+        QTest::addRow("a stretch of three sides") << u"assets/img/header.png?stretch=40x300x2"_s << QSize(0, 170) << QSize(255, 170);
     }
 
     void requestImage()
@@ -310,6 +316,39 @@ private Q_SLOTS:
         engine->addFile(u":/no/such/icon.png"_s, {32, 32}, QIcon::Normal, QIcon::Off);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"picture not found.*:/no/such/icon.png"_s));
         QVERIFY(QIcon(engine).pixmap(32, 32).isNull());
+    }
+
+    // A window dragged from 1920 to 1000 wide and back: the apartment picture is decoded anew for
+    // each size of its share, off the UI thread, and every frame meanwhile shows the picture
+    // before it stretched to the share, never the box's grey beneath it; once decoded, the share
+    // shows the picture of its own size.
+    void resizeKeepsThePictureShown()
+    {
+        QmlFixture fixture;
+        QVERIFY(fixture.showMainScreen({1920, 1080}));
+        QQuickWindow *window = fixture.window();
+        auto *picture = qobject_cast<QQuickItem *>(fixture.find(u"apartmentPicture"_s));
+        QVERIFY(picture);
+        constexpr int steps = 40;
+        for (int step = 1; step <= steps; ++step) {
+            const int width = 1920 - 920 * std::min(step, steps - step) / (steps / 2);
+            window->resize(width, 1080);
+            QCoreApplication::processEvents();
+            const QImage frame = fixture.grab();
+            const QRectF share = picture->mapRectToScene({0, 0, picture->width(), picture->height()});
+            QVERIFY2(share.width() > 40 && share.height() > 100, qPrintable(u"%1 wide: a share of %2 x %3"_s.arg(width).arg(share.width()).arg(share.height())));
+            int grey = 0;
+            int seen = 0;
+            for (qreal y = share.top() + 0.5; y < share.bottom(); y += 3) {
+                for (qreal x = share.left() + 0.5; x < share.right(); x += 3) {
+                    ++seen;
+                    grey += QmlFixture::pixel(frame, {x, y}) == Theme::highlightGrey();
+                }
+            }
+            QVERIFY2(grey * 100 < seen, qPrintable(u"%1 wide: %2 of %3 points of the share are blank"_s.arg(width).arg(grey).arg(seen)));
+        }
+        fixture.settle();
+        QCOMPARE(QSizeF(picture->implicitWidth(), picture->implicitHeight()), picture->size());
     }
 
     // Every texture the desk draws with is made and kept by Qt: its pictures and drawings reach

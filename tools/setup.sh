@@ -39,6 +39,7 @@ test_packages=(
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi python3-gi orca
   python3-pil gir1.2-gtk-4.0  # the pictures' reference resize; GTK 4 beside Orca, as on a GNOME desktop
+  xclip  # the benchmark's paste soak: another program holding the X clipboard
 )
 
 missing_from() {

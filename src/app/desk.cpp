@@ -21,6 +21,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Desk::Desk()
     : Desk(Options{})
 {
@@ -112,6 +116,14 @@ void Desk::configureApplication()
 
     // Plain text takes the body-medium role.
     QGuiApplication::setFont(Theme::bodyMediumFont());
+
+#ifdef __GLIBC__
+    // A megabyte pasted into the reply field, or a picture being decoded, goes back to the system
+    // as soon as it is freed. By default the C library raises the size it maps separately to the
+    // largest such block freed, and then keeps twice that on its heap: 4 MB for the rest of the
+    // run after one long paste.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 QIcon Desk::applicationIcon()

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +127,26 @@ QImage resized(const QImage &image, QSize size)
     return result;
 }
 
+// The size in "stretch=WxH", or an invalid size for any other query. Read by hand: a regular
+// expression would bring the whole of its library's code into memory for this one query.
+QSize stretchQuery(QStringView query)
+{
+    const QLatin1StringView key("stretch=");
+    if (!query.startsWith(key))
+        return {};
+    const QStringView size = query.sliced(key.size());
+    const qsizetype x = size.indexOf(u'x');
+    const auto number = [](QStringView digits) {
+        const bool plain = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+        bool ok = false;
+        const int value = plain ? digits.toInt(&ok) : -1;
+        return ok ? value : -1;
+    };
+    const int width = x < 0 ? -1 : number(size.first(x));
+    const int height = x < 0 ? -1 : number(size.sliced(x + 1));
+    return width < 0 || height < 0 ? QSize() : QSize(width, height);
+}
+
 } // namespace
 
 PictureProvider::PictureProvider()
@@ -137,16 +156,13 @@ PictureProvider::PictureProvider()
 
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    // "path?stretch=WxH": stretched to W x H device pixels.
     const qsizetype query = id.indexOf(u'?');
     Fill fill = Fill::ScaleDown;
     QSize asked = requestedSize;
     if (query >= 0) {
-        static const QRegularExpression stretch(QStringLiteral("^stretch=(\\d+)x(\\d+)$"));
-        const QRegularExpressionMatch match = stretch.match(id.mid(query + 1));
-        if (match.hasMatch()) {
+        if (const QSize stretch = stretchQuery(QStringView(id).sliced(query + 1)); stretch.isValid()) {
             fill = Fill::Stretch;
-            asked = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+            asked = stretch;
         }
     }
     const QImage image = read(QStringLiteral(":/") + id.left(query), asked, fill);
@@ -155,9 +171,22 @@ QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize
     return image;
 }
 
-QUrl PictureProvider::url(const QString &assetPath)
+QUrl PictureProvider::url(const QString &assetPath, QSize stretch)
 {
-    return QUrl(QStringLiteral("image://%1/%2").arg(providerId, assetPath));
+    QString address = QStringLiteral("image://%1/%2").arg(providerId, assetPath);
+    if (stretch.isValid())
+        address += QStringLiteral("?stretch=%1x%2").arg(stretch.width()).arg(stretch.height());
+    return QUrl(address);
+}
+
+QUrl Pictures::picture(const QString &assetPath) const
+{
+    return PictureProvider::url(assetPath);
+}
+
+QUrl Pictures::stretched(const QString &assetPath, QSize deviceSize) const
+{
+    return deviceSize.isEmpty() ? QUrl() : PictureProvider::url(assetPath, deviceSize);
 }
 
 QSize PictureProvider::decodedSize(QSize natural, QSize requested, Fill fill)

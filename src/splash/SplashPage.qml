@@ -22,7 +22,7 @@ Item {
     Image {
         objectName: "splashPicture"
         anchors.fill: parent
-        source: "image://pictures/assets/img/bg.png"
+        source: Pictures.picture("assets/img/bg.png")
         fillMode: Image.PreserveAspectCrop
         cache: false
         Accessible.ignored: true

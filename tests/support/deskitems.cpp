@@ -67,6 +67,22 @@ bool DeskItems::mainRouteAtRest(QQuickWindow *window)
            && !findItem(window, QStringLiteral("navigation"))->property("busy").toBool();
 }
 
+bool DeskItems::picturesLoading(QQuickItem *root)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->inherits("QQuickImageBase")) {
+            const QMetaObject *meta = item->metaObject();
+            const int loading = meta->enumerator(meta->indexOfEnumerator("Status")).keyToValue("Loading");
+            if (item->property("status").toInt() == loading)
+                return true;
+        }
+        pending.append(item->childItems());
+    }
+    return false;
+}
+
 QPointF DeskItems::cardBackground(const QQuickItem *card)
 {
     // Inside the card's padding, just above its bottom rule.

@@ -26,6 +26,8 @@ QList<QQuickItem *> ofType(QQuickItem *root, const QString &typeName);
 QQuickItem *currentPage(QQuickWindow *window);
 // Whether the main route is the page shown and the navigation has finished its transition.
 bool mainRouteAtRest(QQuickWindow *window);
+// Whether a picture under `root` is still being decoded, as one is for a while after a resize.
+bool picturesLoading(QQuickItem *root);
 // A point of a booking card, in the window, where only the card's own background shows: no text,
 // picture or rule covers it.
 QPointF cardBackground(const QQuickItem *card);

@@ -312,6 +312,9 @@ void QmlFixture::hover(QPointF scenePoint)
 void QmlFixture::settle()
 {
     QCoreApplication::processEvents();
+    // Pictures are decoded off the UI thread: settled is when the pictures of the new size show.
+    if (window() && !QTest::qWaitFor([this] { return !DeskItems::picturesLoading(window()->contentItem()); }, 10'000))
+        qWarning() << "a picture never finished loading";
     if (window() && !QQuickTest::qWaitForPolish(window()))
         qWarning() << "the window's layout never settled";
 }

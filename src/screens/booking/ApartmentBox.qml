@@ -25,6 +25,18 @@ ShadowedBox {
     readonly property size shareInDevicePixels: Qt.size(Math.round(width * 2 / 11 * shareStart.ratio),
                                                         Math.round(height * shareStart.ratio))
 
+    // The picture at the share's size, decoded off the UI thread. While a new size is decoded,
+    // the picture shown so far stays, stretched to the share, so a resize never shows the share
+    // empty and never waits for a decode.
+    Image {
+        id: incoming
+        visible: false
+        asynchronous: true
+        source: Pictures.stretched("assets/img/header.png", box.shareInDevicePixels)
+        // Taken from the cache this image has just filled, at once.
+        onStatusChanged: if (incoming.status === Image.Ready) picture.source = incoming.source
+    }
+
     Image {
         id: picture
         objectName: "apartmentPicture"
@@ -32,10 +44,6 @@ ShadowedBox {
         y: shareStart.position.y
         width: box.shareInDevicePixels.width / shareStart.ratio
         height: box.shareInDevicePixels.height / shareStart.ratio
-        source: box.shareInDevicePixels.width > 0 && box.shareInDevicePixels.height > 0
-                ? "image://pictures/assets/img/header.png?stretch=%1x%2".arg(box.shareInDevicePixels.width)
-                                                                        .arg(box.shareInDevicePixels.height)
-                : ""
         Accessible.ignored: true
     }
 

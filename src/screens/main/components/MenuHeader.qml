@@ -31,7 +31,7 @@ Item {
                 objectName: "logo"
                 x: logoPlace.position.x
                 y: logoPlace.position.y
-                source: "image://pictures/assets/img/logo.png"
+                source: Pictures.picture("assets/img/logo.png")
                 sourceSize.width: 50
                 sourceSize.height: 50
                 Accessible.ignored: true
