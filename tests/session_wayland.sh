@@ -10,19 +10,12 @@ app=$1
 pixels=$2
 # A private folder and an X server of its own; alike: whether two colours look the same.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
-for tool in Xvfb weston xdotool qtpaths6; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
+needs Xvfb weston xdotool qtpaths6
 [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
-  || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+  || skip "the Qt Wayland platform plugin is missing"
 
 begin_session
-fail() {
-  echo "$*"
-  echo "--- the desk's last lines:"; tail -n 20 "$work/desk.log" 2>/dev/null || true
-  echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
-  exit 1
-}
+shown_on_failure "the compositor's log" "$work/weston.log"
 # Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
 wait_for() {
   local seconds=$1 pid=$2 what=$3; shift 3
@@ -52,13 +45,10 @@ wait_for 30 "$compositor" "the compositor's window" find_output
 (
   unset DISPLAY
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
-  exec "$app" >"$work/desk.log" 2>&1
+  exec "$app" >"$work/app.log" 2>&1
 ) & app_pid=$!
 ends_with_session "$app_pid"
-
-# The desk's first frame: its window gets a picture.
-first_frame() { grep -Eq 'xdg_toplevel[@#]' "$work/desk.log" && grep -Eq -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/desk.log"; }
-wait_for 30 "$app_pid" "the desk's first frame" first_frame
+await_surface "$app_pid"
 
 # What a user sees, probed from the compositor's output: the main screen's navy side column,
 # its grey panel and the first booking selected.
@@ -76,12 +66,9 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
-log=$work/desk.log
-# libwayland's trace: "[time] ", the event queue's name in braces (newer libwayland), an optional
-# " -> " for requests, then object@id.message(arguments), or object#id in newer libwayland.
-protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
-other=$(grep -Ev "$protocol" "$log" || true)
-[ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
+log=$work/app.log
+other=$(printed_beside_protocol)
+[ -z "$other" ] || fail "the desk printed more than the protocol trace:" "$(head -n 40 <<<"$other")"
 title=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
 [ "$title" = '"Toven R"' ] || fail "the last title asked for is ${title:-none}"
 minimum=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')
