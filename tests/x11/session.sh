@@ -42,9 +42,9 @@ start_x_server() {
 # signed-in user's name, and sets $window to its id; fails the test where the desk ends first or
 # shows no such window in that time.
 await_window() {
-  local status
+  local status deadline=$((SECONDS + 30))
   window=""
-  for _ in $(seq 1 300); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && return 0
     if ! kill -0 "$1" 2>/dev/null; then
@@ -60,8 +60,8 @@ await_window() {
 # await_surface PID: the same wait on Wayland, for a desk started with WAYLAND_DEBUG=1 (its
 # protocol trace in $work/app.log): its top-level window made and given its first picture.
 await_surface() {
-  local status
-  for _ in $(seq 1 300); do
+  local status deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     grep -Eq 'xdg_toplevel[@#]' "$work/app.log" &&
       grep -Eq -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/app.log" && return 0
     if ! kill -0 "$1" 2>/dev/null; then
