@@ -26,7 +26,7 @@ stage_done() {
 }
 # count_in REPORT NAME: a count (tests, failures, skipped) from ctest's JUnit report.
 count_in() {
-  grep -o -m1 '<testsuite [^>]*' "$1" | grep -o " $2=\"[0-9]*\"" | grep -o '[0-9]\+' || echo 0
+  tr -s '\n\t' '  ' <"$1" | grep -o -m1 '<testsuite [^>]*' | grep -o " $2=\"[0-9]*\"" | grep -o '[0-9]\+' || echo 0
 }
 # run_suite PRESET [CTEST ARGUMENTS...]: the tests of the preset's build, with how many ran.
 run_suite() {
