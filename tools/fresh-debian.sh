@@ -91,6 +91,9 @@ echo "fresh-debian: made in $((SECONDS - start)) s" >&2
 mkdir -p "$system$desk"
 tar -xf "$tree" -C "$system$desk"
 rm -f "$tree"
+# A mount of its own, so that a run inside it can make private mount namespaces in turn (this
+# script, for instance): unshare changes its root'"'"'s propagation, which only a mount has.
+mount --bind "$system" "$system"
 # Its own processes and temporary shared memory; the devices and kernel interfaces of the machine.
 mount -t proc proc "$system/proc"
 mount --bind /sys "$system/sys"
