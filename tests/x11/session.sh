@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the session tests and the screenshot script, which run the real desk on an X server
 # or a Wayland compositor of their own, and read colours off a real window as "rrggbb".
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
