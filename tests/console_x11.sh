@@ -10,13 +10,9 @@ set -euo pipefail
 app=$1
 close_window=$2
 pixels=$3
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb or xdotool missing: skipping"
-  exit 77
-fi
-
 # A private folder and an X server of its own; alike: whether two colours look the same.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+needs Xvfb xdotool xprop
 begin_session
 
 start_x_server 2560x1440 || fail "no X server"
@@ -25,27 +21,19 @@ unset QT_QPA_PLATFORM
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-status=0
-window=$(desk_window "$app_pid") || status=$?
-if [ "$status" -eq 1 ]; then
-  status=0; wait "$app_pid" || status=$?
-  cat "$work/xvfb.log"
-  fail "the desk exited with status $status before its window showed"
-fi
-[ "$status" -eq 0 ] || fail "the desk's window never showed"
+shown_on_failure "the X server's log" "$work/xvfb.log"
+await_window "$app_pid"
 
 # The window manager is told the desk's class (its desktop entry's StartupWMClass) and its icon.
-if command -v xprop >/dev/null; then
-  class=$(xprop -id "$window" -notype WM_CLASS | sed 's/^[^=]*= //')
-  [ "$class" = '"harrowlane-desk", "Harrowlane"' ] || fail "window class is $class"
-  # The icon follows the window's first frame.
-  for _ in $(seq 1 100); do
-    icon=$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)
-    grep -q 'Icon (16 x 16)' <<<"$icon" && break
-    sleep 0.1
-  done
-  grep -q 'Icon (16 x 16)' <<<"$icon" || fail "the window has no icon: $icon"
-fi
+class=$(xprop -id "$window" -notype WM_CLASS | sed 's/^[^=]*= //')
+[ "$class" = '"harrowlane-desk", "Harrowlane"' ] || fail "window class is $class"
+# The icon follows the window's first frame.
+for _ in $(seq 1 100); do
+  icon=$(xprop -id "$window" -notype -len 8 _NET_WM_ICON)
+  grep -q 'Icon (16 x 16)' <<<"$icon" && break
+  sleep 0.1
+done
+grep -q 'Icon (16 x 16)' <<<"$icon" || fail "the window has no icon: $icon"
 
 # What the window shows: one colour per point, "rrggbb".
 look() { "$pixels" "$window" "$@"; }
@@ -210,7 +198,5 @@ for _ in $(seq 1 300); do
 done
 [ -n "$status" ] || fail "the desk did not end after its window was closed"
 [ "$status" -eq 0 ] || fail "the desk ended with status $status"
-if [ -s "$work/app.log" ]; then
-  echo "the desk printed on the console:"; cat "$work/app.log"; exit 1
-fi
+[ -s "$work/app.log" ] && fail "the desk printed on the console"
 echo "a session through the desk's screens, every step seen on screen, printed nothing and ended cleanly"

@@ -9,24 +9,20 @@ set -euo pipefail
 app=$1
 cursor=$2
 layout=$3
-for tool in Xvfb xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-
 # A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+needs Xvfb xdotool xwininfo
 begin_session
 case "$layout" in
-  wide) start_x_server 1920x1080 || exit 1; expected_width=1280 ;;
-  narrow) start_x_server 1024x768 || exit 1; expected_width=1024 ;;
+  wide) start_x_server 1920x1080 || fail "no X server"; expected_width=1280 ;;
+  narrow) start_x_server 1024x768 || fail "no X server"; expected_width=1024 ;;
   *) echo "no such layout: $layout"; exit 2 ;;
 esac
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
-status=0
-window=$(desk_window "$app_pid") || status=$?
-[ "$status" -eq 0 ] || fail "no desk window (status $status)"
+shown_on_failure "the desk printed" "$work/app.log"
+await_window "$app_pid"
 width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
 [ "$width" = "$expected_width" ] || fail "the window is $width wide, not $expected_width: not the $layout layout"
 

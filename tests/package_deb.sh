@@ -8,13 +8,11 @@
 set -euo pipefail
 build=$1
 source=$2
-for tool in cpack dpkg-deb dpkg-query desktop-file-validate appstreamcli objdump lintian; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/support/checks.sh"
+needs cpack dpkg-deb dpkg-query desktop-file-validate appstreamcli objdump lintian
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "$*"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work"/out/*.deb)

@@ -7,10 +7,9 @@
 # that frame). The desk must print nothing.
 set -euo pipefail
 app=$1
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/x11/session.sh"
+needs Xvfb xdotool xprop
 
 # check WHAT EXPECTED XVFB-OPTIONS DESK-ENVIRONMENT: runs the desk as WHAT says and fails unless it
 # draws with EXPECTED ("software" or "opengl"). "-listen tcp" among the Xvfb options reaches the
@@ -18,35 +17,31 @@ here=$(dirname "${BASH_SOURCE[0]}")
 check() {
   local what=$1 expected=$2 options=$3 environment=$4
   (
-    source "$here/x11/session.sh"
+    echo "$what:"
     begin_session
-    fail() {
-      echo "$what: $*"
-      [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
-      exit 1
-    }
     # shellcheck disable=SC2086
-    start_x_server 1280x720 $options || exit 1
+    start_x_server 1280x720 $options || fail "no X server"
     [[ " $options " == *" -listen tcp "* ]] && export DISPLAY=localhost$DISPLAY
     mkdir -m 700 "$work/runtime"
     # shellcheck disable=SC2086
     env -u QT_QPA_PLATFORM -u QT_QUICK_BACKEND -u QSG_RHI_BACKEND XDG_RUNTIME_DIR="$work/runtime" $environment \
       "$app" >"$work/app.log" 2>&1 & app_pid=$!
     ends_with_session "$app_pid"
-    window=""
+    await_window "$app_pid"
     for _ in $(seq 1 300); do
-      window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
-      [ -n "$window" ] && xprop -id "$window" -notype -len 8 _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)' && break
+      xprop -id "$window" -notype -len 8 _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)' && break
       kill -0 "$app_pid" 2>/dev/null || fail "the desk exited before its first frame"
       sleep 0.1
     done
+    xprop -id "$window" -notype -len 8 _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)' \
+      || fail "the window showed no first frame (no icon) within 30 s"
     drivers=$(opengl_driver_of "$app_pid")
     case "$expected" in
       software) [ -z "$drivers" ] || fail "drawn with OpenGL; the desk loaded $(echo $drivers)" ;;
       opengl) [ -n "$drivers" ] || fail "drawn without OpenGL" ;;
     esac
     [ -s "$work/app.log" ] && fail "the desk printed on the console"
-    echo "$what: $expected"
+    echo "  drawn with $expected"
   )
 }
 

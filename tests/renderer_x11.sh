@@ -6,13 +6,12 @@
 set -euo pipefail
 test=$1
 shift
-command -v Xvfb >/dev/null || { echo "Xvfb missing: skipping"; exit 77; }
-
 # A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+needs Xvfb
 begin_session
 mkdir -m 700 "$work/runtime"
-start_x_server 1920x1080 || exit 1
+start_x_server 1920x1080 || fail "no X server"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 
 cd "$work"

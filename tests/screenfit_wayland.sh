@@ -16,13 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland/weston.sh"
 require_weston
 
 begin_session
-fail() {
-  echo "$*"
-  echo "--- the desk's trace, its window's part:"; grep -E 'configure|set_window_geometry|set_min_size|harrowlane' "$work/desk.log" | tail -n 20 || true
-  echo "--- the desk's other lines:"; grep -Ev '^\[' "$work/desk.log" | tail -n 20 || true
-  echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
-  exit 1
-}
+shown_on_failure "the desk's trace and lines" "$work/app.log"
 start_x_server 1366x768 || fail "no X server"
 # The desktop shell with its panel along the top, in colours of its own so the window stands out.
 background=3a3a3a
@@ -49,12 +43,12 @@ wait_for 30 "$compositor" "the panel" panel_shown
 (
   unset DISPLAY
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client
-  exec "$app" >"$work/desk.log" 2>&1
+  exec "$app" >"$work/app.log" 2>&1
 ) & app_pid=$!
 ends_with_session "$app_pid"
 
 # The desk's window in the trace: the toplevel captioned "Toven R", and the surface it belongs to.
-log=$work/desk.log
+log=$work/app.log
 toplevel="" surface=""
 find_window() {
   toplevel=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\("Toven R"\)' "$log" | head -n1 | grep -Eo '[0-9]+' | head -n1)

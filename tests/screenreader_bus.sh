@@ -7,16 +7,14 @@ set -euo pipefail
 app=$1
 reader=$2
 python=/usr/bin/python3
-for tool in Xvfb xdotool dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "the accessibility bus launcher is missing: skipping"; exit 77; }
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: skipping"; exit 77; }
-
 # A private folder and an X server of its own.
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+needs Xvfb xdotool dbus-run-session
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus launcher is missing"
+"$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi missing"
+
 begin_session
-start_x_server 1920x1080 || exit 1
+start_x_server 1920x1080 || fail "no X server"
 
 mkdir -p "$work/home" "$work/runtime" && chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/config \

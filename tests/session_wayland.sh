@@ -15,12 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland/weston.sh"
 require_weston
 
 begin_session
-fail() {
-  echo "$*"
-  echo "--- the desk's last lines:"; tail -n 20 "$work/desk.log" 2>/dev/null || true
-  echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
-  exit 1
-}
+shown_on_failure "the desk's last lines" "$work/app.log"
 # The compositor's own X server, for a seat.
 start_x_server 1280x720 || fail "no X server"
 
@@ -31,13 +26,11 @@ start_weston 1280 720 --shell=kiosk-shell.so --no-config
 (
   unset DISPLAY
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
-  exec "$app" >"$work/desk.log" 2>&1
+  exec "$app" >"$work/app.log" 2>&1
 ) & app_pid=$!
 ends_with_session "$app_pid"
 
-# The desk's first frame: its window gets a picture.
-first_frame() { grep -Eq 'xdg_toplevel[@#]' "$work/desk.log" && grep -Eq -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/desk.log"; }
-wait_for 30 "$app_pid" "the desk's first frame" first_frame
+await_surface "$app_pid"
 
 # What a user sees, probed from the compositor's output: the main screen's navy side column,
 # its grey panel and the first booking selected.
@@ -55,12 +48,9 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
-log=$work/desk.log
-# libwayland's trace: "[time] ", the event queue's name in braces (newer libwayland), an optional
-# " -> " for requests, then object@id.message(arguments), or object#id in newer libwayland.
-protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
-other=$(grep -Ev "$protocol" "$log" || true)
-[ -z "$other" ] || { echo "the desk printed more than the protocol trace:"; head -n 40 <<<"$other"; exit 1; }
+log=$work/app.log
+other=$(printed_beside_protocol)
+[ -z "$other" ] || fail "the desk printed more than the protocol trace:" "$(head -n 40 <<<"$other")"
 titles=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_title\(.*\)$' "$log" | sed -E 's/^[^(]*\((.*)\)$/\1/' | uniq)
 [ "$titles" = '"Toven R"' ] || fail "the titles asked for, in order: ${titles:-none}"
 minimum=$(grep -Eo 'xdg_toplevel[@#][0-9]+\.set_min_size\(.*\)$' "$log" | tail -n1 | sed -E 's/^[^(]*\((.*)\)$/\1/')

@@ -3,26 +3,20 @@
 # Runs the real desk as a native Wayland client of weston's headless back end, a compositor that
 # offers no seat: no keyboard, no pointer, no touch, as a remote desktop's compositor is until a
 # client connects. The desk must start, show the main screen after the splash (read from pictures
-# of the compositor's output), keep running, and print nothing. It draws with the software scene
-# graph there (no render node): from Qt 6.5 on, its process then holds no OpenGL driver; Qt 6.4's
-# Wayland platform loads one to learn whether it may draw the window's title bar.
+# of the compositor's output), keep running, and print nothing beside its Wayland protocol trace.
+# It draws with the software scene graph there (no render node): from Qt 6.5 on, its process then
+# holds no OpenGL driver; Qt 6.4's Wayland platform loads one to learn whether it may draw the
+# window's title bar.
 set -euo pipefail
 app=$1
 screen_pixels=$2
-for tool in weston weston-screenshooter qtpaths6; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
-  || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11/session.sh"
+needs weston weston-screenshooter qtpaths6
+[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
+  || skip "the Qt Wayland platform plugin is missing"
+
 begin_session
-fail() {
-  echo "$*"
-  echo "--- the desk's last lines:"; tail -n 20 "$work/desk.log" 2>/dev/null || true
-  echo "--- the compositor's log:"; tail -n 20 "$work/weston.log" 2>/dev/null || true
-  exit 1
-}
+shown_on_failure "the compositor's log" "$work/weston.log"
 # The compositor, in a runtime folder of its own; its debug extension lets a client take pictures
 # of its output.
 mkdir -m 700 "$work/runtime" "$work/shots"
@@ -39,10 +33,11 @@ done
 
 (
   unset DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND QT_IM_MODULE
-  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland
-  exec "$app" >"$work/desk.log" 2>&1
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-desk QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
+  exec "$app" >"$work/app.log" 2>&1
 ) & app_pid=$!
 ends_with_session "$app_pid"
+await_surface "$app_pid"
 
 # The main screen as the output shows it, the window found by its navy top-left corner: the navy
 # side column, the grey panel, the first booking selected.
@@ -69,5 +64,6 @@ if [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n1)" = 6.5 ]; then
   drivers=$(opengl_driver_of "$app_pid")
   [ -z "$drivers" ] || fail "the desk holds an OpenGL driver it does not draw with: $(echo $drivers)"
 fi
-[ -s "$work/desk.log" ] && fail "the desk printed on the console"
+other=$(printed_beside_protocol)
+[ -z "$other" ] || fail "the desk printed more than the protocol trace:" "$(head -n 40 <<<"$other")"
 echo "weston without a seat: the main screen shown, still running, nothing printed"

@@ -7,25 +7,19 @@
 set -euo pipefail
 app=$1
 pixels=$2
-for tool in Xorg xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || { echo "the dummy video driver is missing: skipping"; exit 77; }
-[ "$(id -u)" -eq 0 ] || { echo "Xorg takes a configuration file from root only: skipping"; exit 77; }
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/x11/session.sh"
+needs Xorg xdotool
+[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || skip "the dummy video driver is missing"
+[ "$(id -u)" -eq 0 ] || skip "Xorg takes a configuration file from root only"
 begin_session
-start_xorg "$here/x11/xorg-dummy.conf" || exit 1
+start_xorg "$here/x11/xorg-dummy.conf" || fail "no X server"
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-status=0
-window=$(desk_window "$app_pid") || status=$?
-[ "$status" -ne 1 ] || fail "the desk exited before its window showed"
-[ "$status" -eq 0 ] || fail "the desk's window never showed"
+await_window "$app_pid"
 
 # The main screen after the splash: the navy side column, the grey panel, the first booking
 # selected.

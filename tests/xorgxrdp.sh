@@ -12,26 +12,20 @@ set -euo pipefail
 app=$1
 pixels=$2
 config=/etc/X11/xrdp/xorg.conf
-for tool in Xorg xdotool xrandr; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-done
-[ -e "$config" ] && [ -e /usr/lib/xorg/modules/drivers/xrdpdev_drv.so ] || { echo "xorgxrdp is missing: skipping"; exit 77; }
-[ "$(id -u)" -eq 0 ] || { echo "Xorg takes a configuration file from root only: skipping"; exit 77; }
-
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/x11/session.sh"
+needs Xorg xdotool xrandr
+[ -e "$config" ] && [ -e /usr/lib/xorg/modules/drivers/xrdpdev_drv.so ] || skip "xorgxrdp is missing"
+[ "$(id -u)" -eq 0 ] || skip "Xorg takes a configuration file from root only"
 begin_session
-start_xorg "$config" || exit 1
+start_xorg "$config" || fail "no X server"
 monitors=$(xrandr --listmonitors | sed -n 's/^Monitors: //p')
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime QT_LOGGING_RULES=harrowlane.window.info=true "$app" >"$work/app.log" 2>&1 & app_pid=$!
 ends_with_session "$app_pid"
 
-status=0
-window=$(desk_window "$app_pid") || status=$?
-[ "$status" -ne 1 ] || fail "the desk exited before its window showed"
-[ "$status" -eq 0 ] || fail "the desk's window never showed"
+await_window "$app_pid"
 
 size() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
 shows() { alike "$("$pixels" "$window" "$1,$2" 2>/dev/null || true)" "${3#\#}"; }

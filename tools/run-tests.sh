@@ -7,8 +7,9 @@
 #
 #   tools/run-tests.sh [--release-only] [CTEST ARGUMENTS...]
 #
-# --release-only leaves out the sanitizer build, for a second machine whose sanitizer run would
-# check the same code of the desk again; ctest's own arguments (-R, -E, ...) pick tests.
+# --release-only leaves out the sanitizer build; ctest's own arguments (-R, -E, ...) pick tests.
+# Each stage says how long it took, and each suite how many tests ran. With CI=true a test that
+# cannot run on the machine fails, and a suite in which any test was skipped fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cores=$(nproc)
@@ -19,6 +20,31 @@ if [ "${1:-}" = --release-only ]; then
 fi
 
 setup_pid="" asan_pid=""
+stage_start=$SECONDS
+stage_done() {
+  echo "run-tests: $1 took $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
+# count_in REPORT NAME: a count (tests, failures, skipped) from ctest's JUnit report.
+count_in() {
+  tr -s '\n\t' '  ' <"$1" | grep -o -m1 '<testsuite [^>]*' | grep -o " $2=\"[0-9]*\"" | grep -o '[0-9]\+' || echo 0
+}
+# run_suite PRESET [CTEST ARGUMENTS...]: the tests of the preset's build, with how many ran.
+run_suite() {
+  local preset=$1 report status=0 tests skipped failed
+  shift
+  report=$(mktemp)
+  ctest --preset "$preset" --output-junit "$report" "$@" || status=$?
+  tests=$(count_in "$report" tests) skipped=$(count_in "$report" skipped) failed=$(count_in "$report" failures)
+  rm -f "$report"
+  echo "run-tests: $preset on Debian $(cat /etc/debian_version), Qt $(qtpaths6 --query QT_VERSION):" \
+       "$((tests - skipped)) of $tests tests ran, $failed failed, $skipped skipped"
+  [ "$status" -eq 0 ] || exit "$status"
+  if [ "${CI:-}" = true ] && [ "$skipped" -ne 0 ]; then
+    echo "run-tests: in CI no test may be skipped" >&2
+    exit 1
+  fi
+}
 # Whatever ends the run, no build is left running behind it, and a package install is let finish.
 finish() {
   [ -z "$asan_pid" ] || { kill -TERM -- "-$asan_pid" 2>/dev/null || true; wait "$asan_pid" 2>/dev/null || true; }
@@ -37,6 +63,7 @@ if [ "${ready:-}" != build ]; then
   echo "run-tests: setting up the machine failed (status $status)" >&2
   exit 1
 fi
+stage_done "setting up what building needs"
 
 # The presets (CMakePresets.json) build only what the tests run, as quickly as they can; the
 # benchmark's programs and the screenshot renderer are left out (tools/run-bench.sh and
@@ -44,8 +71,10 @@ fi
 cd "$root"
 cmake --preset tests >/dev/null
 cmake --build --preset tests
+stage_done "the release build"
 status=0; wait "$setup_pid" || status=$?; setup_pid=""
 [ "$status" -eq 0 ] || { echo "run-tests: installing the tests' packages failed (status $status)" >&2; exit 1; }
+stage_done "waiting for the tests' packages"
 # QML the tools cannot read is QML that is not compiled ahead of time: anything qmllint says
 # fails, whatever level its version gives it (some versions only inform, and exit with success).
 lint_status=0
@@ -55,24 +84,26 @@ if [ "$lint_status" -ne 0 ] || grep -Eq '^(Warning|Info|Error): ' <<<"$lint"; th
   echo "run-tests: qmllint has something to say about the desk's QML" >&2
   exit 1
 fi
+stage_done "qmllint"
 
 # The release tests wait on timers and X servers as much as they compute: the sanitizer build
 # takes the time they leave idle, and only that (the scheduler's idle class, in a process group
 # of its own), until they are done.
 if [ "$sanitizers" = true ]; then
-  setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' \
-    >"$root/build-tests/asan-while-testing.log" 2>&1 &
+  setsid chrt --idle 0 bash -c 'cmake --preset asan >/dev/null && cmake --build --preset asan' >/dev/null 2>&1 &
   asan_pid=$!
 fi
 # A few more tests than cores.
-ctest --preset tests --parallel $((cores + 2)) "$@"
+run_suite tests --parallel $((cores + 2)) "$@"
+stage_done "the release tests"
 # The desk as it builds where Qt has neither X11 nor Wayland (Windows, macOS): configured without
 # those parts, nothing of them looked for; its library and display-free tests built and run. Left
 # out when ctest's arguments pick tests.
 if [ $# -eq 0 ]; then
   cmake --preset portable >/dev/null
   cmake --build --preset portable
-  ctest --preset portable --parallel "$cores"
+  run_suite portable --parallel "$cores"
+  stage_done "the build without X11 and Wayland"
 fi
 [ "$sanitizers" = true ] || exit 0
 # Then the sanitizer build goes on at the usual priority, from where it has got to.
@@ -81,5 +112,7 @@ wait "$asan_pid" 2>/dev/null || true
 asan_pid=""
 cmake --preset asan >/dev/null
 cmake --build --preset asan
+stage_done "the rest of the sanitizer build"
 # Under the sanitizers the tests compute: one per core, the longest first.
-ctest --preset asan --parallel "$cores" "$@"
+run_suite asan --parallel "$cores" "$@"
+stage_done "the sanitizer tests"

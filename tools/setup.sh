@@ -8,13 +8,20 @@
 #   tools/setup.sh build-first  everything, what building needs first: prints "build" on its
 #                               standard output as soon as the desk can be built, then installs
 #                               what only the tests need (the test command builds meanwhile)
+#   tools/setup.sh ci           everything, and what tools/fresh-debian.sh makes a new machine with
+#   tools/setup.sh fresh-debian only what tools/fresh-debian.sh makes a new machine with
+#   tools/setup.sh list         installs nothing: prints everything, one a line, for a new
+#                               machine to be made with it all in one go
+#
+# Every call to apt and dpkg waits for another's to end (another install, the machine's own
+# updates) instead of failing.
 set -euo pipefail
 # The standard output carries that word alone; everything else goes to the standard error.
 exec 3>&1 1>&2
 mode=${1:-all}
 case "$mode" in
-  all | build | build-first) ;;
-  *) echo "usage: $0 [build | build-first]" >&2; exit 2 ;;
+  all | build | build-first | ci | fresh-debian | list) ;;
+  *) echo "usage: $0 [build | build-first | ci | fresh-debian | list]" >&2; exit 2 ;;
 esac
 
 # Building the desk with its tests and the benchmark, running it, and linting its QML (qmllint
@@ -41,6 +48,16 @@ test_packages=(
   python3-pil gir1.2-gtk-4.0  # the pictures' reference resize; GTK 4 beside Orca, as on a GNOME desktop
   xclip  # the benchmark's paste soak: another program holding the X clipboard
 )
+# A new machine of another release, made and entered: mmdebstrap makes it, git names the files
+# copied into it, ip gives its run a network of its own.
+fresh_debian_packages=(mmdebstrap git iproute2)
+
+if [ "$mode" = list ]; then
+  # The test command links with gold (CMakePresets.json), a package of its own where binutils no
+  # longer brings it; the pattern installs nothing where there is no such package.
+  printf '%s\n' "${build_packages[@]}" '?exact-name(binutils-gold)' "${test_packages[@]}" >&3
+  exit 0
+fi
 
 missing_from() {
   local p
@@ -48,12 +65,13 @@ missing_from() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
   done
 }
-mapfile -t missing_build < <(missing_from "${build_packages[@]}")
+missing_build=() missing_test=()
+[ "$mode" = fresh-debian ] || mapfile -t missing_build < <(missing_from "${build_packages[@]}")
 # The test command links with gold (CMakePresets.json), which binutils brings on Debian 12 and a
 # package of its own on Debian 13; it is needed before the tests are built.
-[ "$mode" = build ] || command -v ld.gold >/dev/null || missing_build+=(binutils-gold)
-missing_test=()
-[ "$mode" = build ] || mapfile -t missing_test < <(missing_from "${test_packages[@]}")
+case "$mode" in build | fresh-debian) ;; *) command -v ld.gold >/dev/null || missing_build+=(binutils-gold) ;; esac
+case "$mode" in all | build-first | ci) mapfile -t missing_test < <(missing_from "${test_packages[@]}") ;; esac
+case "$mode" in ci | fresh-debian) mapfile -t -O "${#missing_test[@]}" missing_test < <(missing_from "${fresh_debian_packages[@]}") ;; esac
 
 if [ ${#missing_build[@]} -eq 0 ] && [ ${#missing_test[@]} -eq 0 ]; then
   [ "$mode" != build-first ] || echo build >&3
@@ -69,7 +87,10 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 
-apt=(apt-get -qq)
+# dpkg's lock is waited for by apt itself; the package lists' lock, which only a refresh of the
+# lists takes, is not, so the refresh tries again while another holds it.
+wait_for_lock=900
+apt=(apt-get -qq -o "DPkg::Lock::Timeout=$wait_for_lock")
 install=(install -y --no-install-recommends)
 # On a throw-away machine (continuous integration, as root, nobody at the terminal): no pseudo
 # terminal per package, no flush to disk after every file, neither the packages' documents and
@@ -87,8 +108,21 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" "${install[@]}" "$@" >/dev/null
 }
 
-# One refresh of the package lists, whatever is installed after it.
-"${sudo[@]}" "${apt[@]}" update
+# One refresh of the package lists, whatever is installed after it (a new machine has none).
+refresh_lists() {
+  local out waited=0
+  until out=$("${sudo[@]}" "${apt[@]}" update 2>&1); do
+    if ! grep -q 'Could not get lock' <<<"$out" || [ "$waited" -ge "$wait_for_lock" ]; then
+      echo "$out"
+      return 1
+    fi
+    [ "$waited" -gt 0 ] || echo "setup: waiting for another refresh of the package lists to end"
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [ -z "$out" ] || echo "$out"
+}
+refresh_lists
 if [ "$mode" = build-first ]; then
   [ ${#missing_build[@]} -eq 0 ] || install_packages "${missing_build[@]}"
   echo build >&3

@@ -1,16 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Sourced, after tests/x11/session.sh, by the tests that run the desk as a native Wayland client
-# of weston drawing into a window on the session's X server, which gives it a seat. Each test
-# defines its own fail(), which shows the compositor's log ($work/weston.log) too.
+# of weston drawing into a window on the session's X server, which gives it a seat. A test that
+# fails shows the compositor's log too.
 
-# Skips the test (exit 77) where weston, Xvfb, xdotool or Qt's Wayland platform is missing.
+# Skips the test where weston, Xvfb, xdotool or Qt's Wayland platform is missing (fails in CI).
 require_weston() {
-  local tool
-  for tool in Xvfb weston xdotool qtpaths6; do
-    command -v "$tool" >/dev/null || { echo "$tool missing: skipping"; exit 77; }
-  done
+  needs Xvfb weston xdotool qtpaths6
   [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ] \
-    || { echo "the Qt Wayland platform plugin is missing: skipping"; exit 77; }
+    || skip "the Qt Wayland platform plugin is missing"
 }
 
 # Polls `condition` (a command) ten times a second for up to `seconds`, while `pid` lives.
@@ -29,6 +26,7 @@ wait_for() {
 # wayland-desk. Once it answers, $compositor is its process and $output the X window it draws in.
 start_weston() {
   mkdir -m 700 "$work/runtime"
+  shown_on_failure "the compositor's log" "$work/weston.log"
   XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so --use-pixman --width="$1" --height="$2" \
     --socket=wayland-desk --idle-time=0 --log="$work/weston.log" "${@:3}" >"$work/weston.out" 2>&1 &
   compositor=$!

@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the session tests and the screenshot script, which run the real desk on an X server
-# of their own, and read colours off a real window as "rrggbb".
+# or a Wayland compositor of their own, and read colours off a real window as "rrggbb".
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # begin_session: a private folder for the session's files, $work, so sessions run side by side;
 # when the script exits, every process handed to ends_with_session is ended and the folder goes.
+# The desk's console output belongs in $work/app.log: a failure prints it.
 begin_session() {
   work=$(mktemp -d)
   session_pids=()
   trap end_session EXIT
+  shown_on_failure "the desk printed" "$work/app.log"
 }
 ends_with_session() { session_pids+=("$1"); }
 end_session() {
@@ -34,25 +38,47 @@ start_x_server() {
   fi
   export DISPLAY=:$number
 }
-# Ends the test as failed: why, then what the desk printed, which the tests keep in $work/app.log.
-# A test that keeps other logs says so in a fail of its own.
-fail() {
-  echo "$*"
-  [ -s "$work/app.log" ] && { echo "the desk printed:"; cat "$work/app.log"; }
-  exit 1
-}
-
-# Waits up to 30 s for the desk's window, captioned with the signed-in user's name, and prints its
-# id. Status 1 where the desk (process $1) ended first, 2 where the window never showed.
-desk_window() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$1" 2>/dev/null || return 1
+# await_window PID: the one wait for the desk's window on X, which every session test starts
+# with. Waits up to 30 s for the desk (process PID) to show its window, captioned with the
+# signed-in user's name, and sets $window to its id; fails the test where the desk ends first or
+# shows no such window in that time.
+await_window() {
+  local status deadline=$((SECONDS + 30))
+  window=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    window=$(xdotool search --onlyvisible --name '^Toven R$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && return 0
+    if ! kill -0 "$1" 2>/dev/null; then
+      status=0; wait "$1" || status=$?
+      fail "the desk ended with status $status before its window showed"
+    fi
     sleep 0.1
   done
-  return 2
+  fail "the desk showed no window captioned 'Toven R' within 30 s; the windows shown:" \
+    "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sort -u | tr '\n' ';' || true)"
+}
+
+# await_surface PID: the same wait on Wayland, for a desk started with WAYLAND_DEBUG=1 (its
+# protocol trace in $work/app.log): its top-level window made and given its first picture.
+await_surface() {
+  local status deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grep -Eq 'xdg_toplevel[@#]' "$work/app.log" &&
+      grep -Eq -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/app.log" && return 0
+    if ! kill -0 "$1" 2>/dev/null; then
+      status=0; wait "$1" || status=$?
+      fail "the desk ended with status $status before its window showed"
+    fi
+    sleep 0.1
+  done
+  fail "the desk showed no window within 30 s"
+}
+# What the desk printed beside libwayland's protocol trace in $work/app.log: "[time] ", the event
+# queue's name in braces (newer libwayland), an optional " -> " for requests, then
+# object@id.message(arguments), or object#id in newer libwayland.
+printed_beside_protocol() {
+  local protocol='^\[ *[0-9]+\.[0-9]+\] (\{[^}]*\} )?(discarded )?( *-> )?[A-Za-z_][A-Za-z_0-9]*[@#][0-9]+\.[A-Za-z_0-9]+\(.*\)$'
+  grep -Ev "$protocol" "$work/app.log" || true
 }
 
 # Whether two colours are the same: the desk draws every flat colour exactly, in both renderers.
