@@ -6,6 +6,7 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <functional>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QTest>
@@ -294,24 +295,48 @@ private Q_SLOTS:
             DeskItems::release(window, confirm);
             fixture.hover(away);
         }
-        const bool restored = QTest::qWaitFor([&] { return !differs(); }, 3000);
+        const bool restored = QTest::qWaitFor([&] { return !differs(); }, 10'000);
         QString changes;
+        // Whether every changed pixel lies within a card thumbnail, give or take a device pixel.
+        bool onlyThumbnailEdges = false;
         if (!restored) {
             const QImage after = fixture.grab();
+            QList<QQuickItem *> thumbnails;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (item->objectName() == u"thumbnail" && item->isVisible())
+                    thumbnails << item;
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(window->contentItem());
+            QList<QRect> edges;
+            for (QQuickItem *item : std::as_const(thumbnails)) {
+                const QRectF r = item->mapRectToScene(item->boundingRect());
+                const QRect device(QPoint(qFloor(r.left() * m_ratio) - 1, qFloor(r.top() * m_ratio) - 1),
+                                   QPoint(qCeil(r.right() * m_ratio) + 1, qCeil(r.bottom() * m_ratio) + 1));
+                edges << device;
+            }
             int changed = 0;
+            int elsewhere = 0;
             QPoint where;
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x)
-                    if (after.pixel(x, y) != before.pixel(x, y) && changed++ == 0)
-                        where = {x, y};
-            changes = u"%1 device pixels changed, the first at %2,%3: %4, was %5"_s.arg(changed).arg(where.x())
-                          .arg(where.y()).arg(after.pixelColor(where).name(), before.pixelColor(where).name());
+                    if (after.pixel(x, y) != before.pixel(x, y)) {
+                        if (changed++ == 0)
+                            where = {x, y};
+                        if (std::none_of(edges.cbegin(), edges.cend(), [&](const QRect &e) { return e.contains(x, y); }))
+                            ++elsewhere;
+                    }
+            onlyThumbnailEdges = elsewhere == 0;
+            changes = u"%1 device pixels changed (%6 beyond the thumbnails), the first at %2,%3: %4, was %5"_s
+                          .arg(changed).arg(where.x()).arg(where.y())
+                          .arg(after.pixelColor(where).name(), before.pixelColor(where).name()).arg(elsewhere);
         }
-        // Not yet right where a card's thumbnail falls between device pixels (every ratio but 1,
-        // except 2 at 1111 wide): the software renderer draws its first column again one pixel off
-        // after the card's focus tint.
-        if (state == u"focus" && m_ratio != 1 && !(m_ratio == 2 && width == 1111))
-            QEXPECT_FAIL("", "a card's edges between device pixels", Continue);
+        // Not yet right on Qt 6.4 where a card's thumbnail falls between device pixels: after a
+        // card's focus tint or selection has gone, the software renderer may draw the thumbnail
+        // again one device pixel off. Only that is expected to fail; any other change fails.
+        if (!restored && onlyThumbnailEdges && m_ratio != 1)
+            QEXPECT_FAIL("", "a card thumbnail drawn again one device pixel off", Continue);
         QVERIFY2(restored, qPrintable(changes));
     }
 

@@ -655,7 +655,11 @@ private Q_SLOTS:
     void focusAppearance()
     {
         QFETCH(int, width);
-        QmlFixture fixture;
+        // The drawer's width is below the window's minimum, which an X server's window keeps to
+        // (Qt 6.8 clamps the size itself): the window asks the desktop for nothing here.
+        Desk::Options options = QmlFixture::atOnce();
+        options.windowRequests = false;
+        QmlFixture fixture(std::move(options));
         QQuickWindow *window = fixture.startApp({width, 720});
         QVERIFY(window);
         QVERIFY(QTest::qWaitFor([&] {

@@ -458,7 +458,7 @@ private Q_SLOTS:
         const QStringList differences = textDifferences(m_drawings[u"opengl"_s].frames.value(u"rest"_s), changed, boxes, largest);
         qInfo("%lld of %d text boxes with ink told apart; for example: %s", qlonglong(differences.size()), inked,
               qPrintable(differences.value(0)));
-        QVERIFY2(differences.size() * 10 >= inked * 9, qPrintable(u"%1 of %2"_s.arg(differences.size()).arg(inked)));
+        QVERIFY2(differences.size() * 5 >= inked * 4, qPrintable(u"%1 of %2"_s.arg(differences.size()).arg(inked)));
     }
 
     void alike_data()

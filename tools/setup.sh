@@ -47,6 +47,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi python3-gi orca
   python3-pil gir1.2-gtk-4.0  # the pictures' reference resize; GTK 4 beside Orca, as on a GNOME desktop
   xclip  # the benchmark's paste soak: another program holding the X clipboard
+  adwaita-icon-theme  # a cursor theme, as every desktop has: the pointer test reads the cursors by name
 )
 # A new machine of another release, made and entered: mmdebstrap makes it, git names the files
 # copied into it, ip gives its run a network of its own.
