@@ -433,7 +433,7 @@ private Q_SLOTS:
     }
 
     // The controls: the same comparison tells text moved by one pixel, or drawn in another
-    // colour, in nearly every box.
+    // colour, in four boxes of five or more (Qt 6.8's glyphs moved right are told in 87 %).
     void textAlikeTellsChanges_data()
     {
         QTest::addColumn<QPoint>("moved");
